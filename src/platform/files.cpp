@@ -1,0 +1,116 @@
+#include "platform/files.h"
+
+#include "platform/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace ostralim {
+namespace {
+
+/// Throws what the last system call reported about a file.
+[[noreturn]] void fail(const QString& path) {
+    const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    throw Error::about(full      ? ErrorNumber::DiskFull
+                       : missing ? ErrorNumber::FileNotFound
+                                 : ErrorNumber::AccessDenied,
+                       path);
+}
+
+/// Brings a file, or the names in a folder, onto the disk.
+bool sync(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+/// Replaces a file by the blocks that `next` gives until it gives an empty one.
+void replaceByBlocks(const QString& path, const std::function<QByteArray()>& next) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(path);
+    // QSaveFile::commit() alone would put a truncated file in place on a full disk and report success.
+    for (QByteArray block = next(); !block.isEmpty(); block = next())
+        if (file.write(block) != block.size())
+            fail(path);
+    if (!file.flush() || ::fsync(file.handle()) != 0 || !file.commit())
+        fail(path);
+    sync(QFileInfo(path).absolutePath());
+}
+
+void openForReading(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error::about(file.exists() ? ErrorNumber::AccessDenied : ErrorNumber::FileNotFound,
+                           file.fileName());
+}
+
+QByteArray checked(const QFile& file, QByteArray read) {
+    if (file.error() != QFile::NoError)
+        fail(file.fileName());
+    return read;
+}
+
+} // namespace
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    openForReading(file);
+    return checked(file, file.readAll());
+}
+
+void replaceFile(const QString& path, const QByteArray& contents) {
+    replaceByBlocks(path, [rest = contents]() mutable { return std::exchange(rest, {}); });
+}
+
+void copyFile(const QString& source, const QString& target) {
+    constexpr qint64 blockSize = 1 << 20;
+    QFile file(source);
+    openForReading(file);
+    replaceByBlocks(target, [&] { return checked(file, file.read(blockSize)); });
+}
+
+void moveFile(const QString& source, const QString& target) {
+    if (!sync(source) ||
+        std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0)
+        fail(target);
+    sync(QFileInfo(target).absolutePath());
+}
+
+void removeFile(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        fail(path);
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path))
+        fail(path);
+}
+
+QString findFile(const QString& folder, const QString& name) {
+    const QDir directory(folder);
+    if (directory.exists(name))
+        return directory.filePath(name);
+    for (const QString& entry : directory.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return directory.filePath(entry);
+    return {};
+}
+
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
+           !name.contains(QChar::Null);
+}
+
+} // namespace ostralim

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/value.h"
+
+namespace ostralim {
+
+/// The conversions of one column. SQLite would store any value anywhere ("2,65" as text in a REAL
+/// column), so the declared type is enforced here.
+class ColumnType {
+public:
+    explicit ColumnType(const QString& declared);
+
+    /// The value as it is stored: the empty text becomes Null, other texts are read by the user's
+    /// locale. Throws when the column cannot take it.
+    Value forWriting(const Value& value) const;
+    /// A stored value as the program uses it: a float, a Boolean, a date or a time. What does not
+    /// fit the type is left as it is, and fails when someone asks for it as a number.
+    Value afterReading(Value stored) const;
+
+private:
+    enum class Kind { Long, Short, Single, Boolean, Date, Time, Text };
+
+    Kind kind_ = Kind::Text;
+    int maximumLength_ = 0; ///< Of a text; 0 for any length.
+};
+
+} // namespace ostralim

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/database.h"
+
+#include <optional>
+
+/// The datasets of a project database as wholes. Failures are thrown.
+namespace ostralim {
+
+/// The id under which the evaluation of a test series is stored.
+inline constexpr int seriesId = 0;
+
+/// One test's row of E1.
+struct Dataset {
+    int ID = 0;
+    QString KEN;      ///< The label.
+    QString KOM;      ///< The comment.
+    bool AKT = false; ///< Selected for evaluation.
+};
+
+/// The tests in label order. The series' own dataset is never among them.
+std::vector<Dataset> allDatasets(Database& project);
+std::vector<Dataset> activeDatasets(Database& project);
+/// The test with that label, letter case ignored.
+std::optional<Dataset> findDataset(Database& project, const QString& label);
+
+/// The highest id plus 1, with anything that was left under it removed.
+int newDatasetId(Database& project);
+/// Removes a dataset's rows from all tables.
+void deleteDataset(Database& project, int id);
+
+/// Makes exactly these tests active. When they are a series other than the one that was active,
+/// its evaluation is discarded.
+void activateDatasets(Database& project, const std::vector<int>& ids);
+/// Forgets the series' comment, presets, lines and frames, so that it is evaluated afresh.
+void discardSeries(Database& project);
+
+/// Whether the dataset has a row of results, and BONEU does not ask for a new evaluation.
+bool isEvaluated(Database& project, int id);
+
+} // namespace ostralim

@@ -1,0 +1,31 @@
+#include "widgets/dialog.h"
+
+#include "widgets/pointer.h"
+
+namespace ostralim {
+
+Dialog::Dialog(const QString& title, Language language, QWidget* parent)
+    : QDialog(parent), cmdOK(new QPushButton("OK")),
+      cmdABBRECHEN(new QPushButton(Wording{"Abbrechen", "Cancel"}.in(language))), body(new QVBoxLayout),
+      buttonRow(new QHBoxLayout) {
+    setWindowTitle(title);
+    cmdOK->setDefault(true);
+    cmdABBRECHEN->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdABBRECHEN, &QPushButton::clicked, this, &QDialog::reject);
+
+    buttonRow->addStretch();
+    buttonRow->addWidget(cmdOK);
+    buttonRow->addWidget(cmdABBRECHEN);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttonRow);
+}
+
+bool Dialog::ask() {
+    const Pointer arrow(Qt::ArrowCursor);
+    return exec() == Accepted;
+}
+
+} // namespace ostralim

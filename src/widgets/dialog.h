@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/language.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ostralim {
+
+/// The base of the program's dialogs: a title, a body, and OK and Cancel below it. Enter is OK and
+/// Esc is Cancel. A dialog that checks or stores its fields overrides accept().
+class Dialog : public QDialog {
+public:
+    /// `language` is that of the Cancel button.
+    Dialog(const QString& title, Language language, QWidget* parent);
+
+    /// Shows the dialog modally, with the arrow pointer even during long work. True for OK.
+    bool ask();
+
+    QPushButton* const cmdOK;        ///< Accepts.
+    QPushButton* const cmdABBRECHEN; ///< Rejects.
+
+protected:
+    QVBoxLayout* const body;
+    /// The row of buttons: a stretch, OK and Cancel.
+    QHBoxLayout* const buttonRow;
+};
+
+} // namespace ostralim
