@@ -163,6 +163,11 @@ QString formatNumber(double value, QStringView pattern) {
     return format(value, doubleDigits, pattern);
 }
 
+QString formatSetting(double value, QStringView pattern) {
+    const QString text = formatNumber(value, pattern);
+    return value != 0 && parseNumber(text).value_or(0) == 0 ? formatNumber(value) : text;
+}
+
 int toInteger(double value) {
     return narrow<std::int32_t>(value);
 }

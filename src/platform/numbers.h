@@ -25,6 +25,10 @@ QString formatNumber(double value);
 QString formatNumber(float value, QStringView pattern);
 QString formatNumber(double value, QStringView pattern);
 
+/// For set-up values, whose text is what gets stored: by the pattern, but in the general form when the
+/// pattern would turn a value into zero (0.0004 by "0.000").
+QString formatSetting(double value, QStringView pattern);
+
 /// Rounds to the nearest integer, halves to the even one. Overflow outside 32 bits.
 int toInteger(double value);
 /// As toInteger, with Overflow outside 16 bits.

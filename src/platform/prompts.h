@@ -7,7 +7,7 @@
 
 namespace ostralim {
 
-enum class Icon { Information, Question, Exclamation, Critical };
+enum class Icon { None, Information, Question, Exclamation, Critical };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 

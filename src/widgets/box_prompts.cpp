@@ -23,6 +23,8 @@ QWidget* owner() {
 
 QMessageBox::Icon iconOf(Icon icon) {
     switch (icon) {
+    case Icon::None:
+        return QMessageBox::NoIcon;
     case Icon::Information:
         return QMessageBox::Information;
     case Icon::Question:

@@ -11,6 +11,7 @@ Dialog::Dialog(const QString& title, Language language, QWidget* parent)
     setWindowTitle(title);
     cmdOK->setDefault(true);
     cmdABBRECHEN->setAutoDefault(false);
+    cmdABBRECHEN->setFocusPolicy(Qt::TabFocus); // A click on it must not set off a field's check.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdABBRECHEN, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -54,6 +54,12 @@ TEST(Numbers, AreWrittenByPattern) {
         EXPECT_EQ(formatNumber(value, pattern), text) << value << ' ' << pattern;
 }
 
+TEST(Numbers, OfTheSetUpAreNeverFormattedToZero) {
+    for (auto [value, text] :
+         {std::pair{0.0004, "0,0004"}, {-0.0005, "-0,0005"}, {0.0126, "0,013"}, {0, "0,000"}})
+        EXPECT_EQ(formatSetting(value, u"0.000"), text);
+}
+
 TEST(Numbers, NarrowWithHalvesToEvenOrOverflow) {
     for (auto [value, rounded] : {std::pair{1.5, 2}, {2.5, 2}, {-0.5, 0}, {2.51, 3}})
         EXPECT_EQ(toInteger(value), rounded) << value;
