@@ -1,0 +1,85 @@
+#include "input/form_parts.h"
+
+#include <QLabel>
+
+namespace ostralim {
+namespace {
+
+constexpr int digitsOfANumberBox = 12;
+
+enum LineColumn { CaptionColumn, FieldColumn, UnitColumn };
+
+} // namespace
+
+QLineEdit* numberBox() {
+    auto* box = new QLineEdit;
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMinimumWidth(digitsOfANumberBox * box->fontMetrics().horizontalAdvance('0'));
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return box;
+}
+
+QComboBox* fixedList(const QStringList& entries) {
+    auto* list = new QComboBox;
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    list->setMaxVisibleItems(20);
+    list->setFocusPolicy(Qt::StrongFocus);
+    return list;
+}
+
+QComboBox* editableList(const QStringList& entries) {
+    QComboBox* list = fixedList(entries);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr); // It would turn a typed "1" into "10".
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(6);
+    return list;
+}
+
+QString symbol(const QString& letter, const QString& index) {
+    return QString("%1<sub><big>%2</big></sub>&nbsp;=").arg(letter, index);
+}
+
+Lines::Lines(QWidget* parent) : QGridLayout(parent) {
+    setHorizontalSpacing(8);
+    setVerticalSpacing(8);
+    setColumnStretch(UnitColumn, 1);
+}
+
+void Lines::add(const QString& caption, QWidget* field, const QString& unit, const QString& tooltip) {
+    const int line = addCaption(caption, field, tooltip);
+    addWidget(field, line, FieldColumn);
+    addWidget(new QLabel(unit), line, UnitColumn);
+}
+
+void Lines::addWide(const QString& caption, QWidget* field, const QString& tooltip) {
+    addWidget(field, addCaption(caption, field, tooltip), FieldColumn, 1, 2);
+}
+
+int Lines::addCaption(const QString& caption, QWidget* field, const QString& tooltip) {
+    auto* label = new QLabel(caption);
+    label->setToolTip(tooltip);
+    field->setToolTip(tooltip);
+    addWidget(label, lineCount_, CaptionColumn, Qt::AlignRight | Qt::AlignVCenter);
+    return lineCount_++;
+}
+
+QGroupBox* framed(const QString& caption, QLayout* content) {
+    auto* frame = new QGroupBox(caption);
+    auto* inside = new QWidget;
+    inside->setLayout(content);
+    content->setContentsMargins(4, 4, 4, 4);
+    (new QVBoxLayout(frame))->addWidget(inside, 0, Qt::AlignTop);
+
+    // Only the weight is set, so that both go on following the window's font.
+    QFont weight;
+    weight.setBold(true);
+    frame->setFont(weight);
+    weight.setBold(false);
+    inside->setFont(weight);
+    return frame;
+}
+
+} // namespace ostralim

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+/// The controls and arrangements of which the forms for set-up values are made.
+namespace ostralim {
+
+/// A right-aligned text box.
+QLineEdit* numberBox();
+/// A list of fixed entries, none of them chosen.
+QComboBox* fixedList(const QStringList& entries);
+/// A list that takes any typed text, empty at first.
+QComboBox* editableList(const QStringList& entries = {});
+
+/// The caption of a quantity, such as ρ with a lowered s, and its equals sign. Rich text.
+QString symbol(const QString& letter, const QString& index = {});
+
+/// Lines of caption, field and unit, aligned in columns.
+class Lines : public QGridLayout {
+public:
+    explicit Lines(QWidget* parent = nullptr);
+
+    void add(const QString& caption, QWidget* field, const QString& unit = {}, const QString& tooltip = {});
+    /// For a field that needs the room of the unit, too.
+    void addWide(const QString& caption, QWidget* field, const QString& tooltip = {});
+
+private:
+    int addCaption(const QString& caption, QWidget* field, const QString& tooltip);
+
+    int lineCount_ = 0;
+};
+
+/// A frame with a bold caption around `content`, which keeps to its top.
+QGroupBox* framed(const QString& caption, QLayout* content);
+
+} // namespace ostralim
