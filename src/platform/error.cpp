@@ -7,6 +7,8 @@ namespace {
 
 Wording standardDescription(ErrorNumber number) {
     switch (number) {
+    case ErrorNumber::None:
+        return {};
     case ErrorNumber::InvalidArgument:
         return {"Ungültiges Argument", "Invalid argument"};
     case ErrorNumber::Overflow:

@@ -8,6 +8,7 @@ namespace ostralim {
 
 /// The numbers that the error box shows.
 enum class ErrorNumber {
+    None = 0, ///< For a failure that has neither number nor description.
     InvalidArgument = 5,
     Overflow = 6,
     Index = 9,
