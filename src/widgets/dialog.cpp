@@ -29,4 +29,10 @@ bool Dialog::ask() {
     return exec() == Accepted;
 }
 
+QPushButton* Dialog::offerOnlyClose(const QString& caption) {
+    cmdOK->hide();
+    cmdABBRECHEN->setText(caption);
+    return cmdABBRECHEN;
+}
+
 } // namespace ostralim

@@ -22,6 +22,9 @@ public:
     QPushButton* const cmdABBRECHEN; ///< Rejects.
 
 protected:
+    /// For a dialog with nothing to confirm: one button that closes it takes the place of OK and Cancel.
+    QPushButton* offerOnlyClose(const QString& caption);
+
     QVBoxLayout* const body;
     /// The row of buttons: a stretch, OK and Cancel.
     QHBoxLayout* const buttonRow;

@@ -1,0 +1,93 @@
+#include "exchange/information_dialog.h"
+
+#include "exchange/information_system.h"
+#include "widgets/pointer.h"
+
+#include <QHeaderView>
+#include <QLabel>
+
+namespace ostralim {
+namespace {
+
+constexpr int commentColumn = 1;
+constexpr int resultsColumn = 2;
+
+} // namespace
+
+frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
+    : Dialog("Export Informationssystem", project.SPRACHE, parent),
+      lstDATENSAETZE(new DatasetList(project, QAbstractItemView::SingleSelection)),
+      lstEINTRAEGE(new DatasetList(project, QAbstractItemView::SingleSelection)),
+      cmdNEU(new QPushButton(project.text("&Neuer Eintrag →", "&New entry →"))),
+      cmdANFUEGEN(new QPushButton(project.text("An Eintrag &anfügen →", "&Add to entry →"))),
+      project_(project), status_(new QLabel), informationSystem_(project, "E1", 0) {
+    arrange();
+    connect(cmdNEU, &QPushButton::clicked, this, [this] { exportTo(std::nullopt); });
+    connect(cmdANFUEGEN, &QPushButton::clicked, this, [this] { exportTo(lstEINTRAEGE->chosen().at(0).ID); });
+    for (DatasetList* list : {lstDATENSAETZE, lstEINTRAEGE})
+        connect(list, &QTreeWidget::itemSelectionChanged, this, &frmEXPINF::enableButtons);
+    enableButtons();
+
+    if (!informationSystem_.EINFMDB("DORVEK")) {
+        project.prompts.warn(windowTitle(), "Informationssystem DORVEK ist nicht installiert!");
+        return;
+    }
+    Guard(project.prompts, windowTitle(), Guard::VbError).step([this] {
+        listEntries();
+        listDatasets();
+    });
+}
+
+void frmEXPINF::arrange() {
+    lstEINTRAEGE->headerItem()->setText(resultsColumn, project_.text("Ergebnisse", "Results"));
+    QHeaderView* header = lstEINTRAEGE->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(commentColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(resultsColumn, QHeaderView::ResizeToContents);
+
+    body->addLayout(
+        sideBySide(lstDATENSAETZE->framed(project_.text("Ausgewertete Datensätze", "Evaluated datasets")),
+                   {cmdNEU, cmdANFUEGEN},
+                   lstEINTRAEGE->framed(project_.text("Einträge dieses Projekts in DORVEK",
+                                                      "This project's entries in DORVEK"))));
+    status_->setTextFormat(Qt::PlainText);
+    buttonRow->insertWidget(0, status_);
+    offerOnlyClose(project_.text("Schließen", "Close"));
+}
+
+void frmEXPINF::listDatasets() {
+    std::vector<Dataset> datasets = allDatasets(project_.cnnX);
+    std::erase_if(datasets,
+                  [this](const Dataset& dataset) { return !isEvaluated(project_.cnnX, dataset.ID); });
+    lstDATENSAETZE->setDatasets(std::move(datasets));
+}
+
+void frmEXPINF::listEntries() {
+    const std::vector<InformationEntry> entries = exportedEntries(project_, informationSystem_.database());
+    std::vector<Dataset> rows;
+    for (const InformationEntry& entry : entries)
+        rows.push_back({entry.ID, entry.KEN, entry.KOM});
+    lstEINTRAEGE->setDatasets(std::move(rows));
+    for (int row = 0; const InformationEntry& entry : entries)
+        lstEINTRAEGE->topLevelItem(row++)->setData(resultsColumn, Qt::DisplayRole, entry.results);
+}
+
+void frmEXPINF::exportTo(std::optional<int> entry) {
+    const Pointer hourglass;
+    status_->clear();
+    Guard(project_.prompts, windowTitle(), Guard::VbError).step([&] {
+        const Dataset dataset = lstDATENSAETZE->chosen().at(0);
+        exportResults(project_, dataset, informationSystem_.database(), entry);
+        status_->setText(project_.text("Exportiert: ", "Exported: ") + dataset.KEN);
+        // A double click must not export it twice.
+        lstDATENSAETZE->clearSelection();
+        listEntries();
+    });
+}
+
+void frmEXPINF::enableButtons() {
+    cmdNEU->setEnabled(!lstDATENSAETZE->selectedItems().isEmpty());
+    cmdANFUEGEN->setEnabled(cmdNEU->isEnabled() && !lstEINTRAEGE->selectedItems().isEmpty());
+}
+
+} // namespace ostralim

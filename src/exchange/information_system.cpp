@@ -1,0 +1,75 @@
+#include "exchange/information_system.h"
+
+#include "platform/numbers.h"
+#include "platform/product.h"
+#include "store/schema.h"
+#include "store/selection.h"
+
+namespace ostralim {
+namespace {
+
+// How the information system marks what came from a project of the laboratory.
+constexpr int sourceKind = 0;
+constexpr auto sourceMarker = "QY";
+
+/// The exported columns of A1, and what E5_1 calls them.
+const QStringList resultColumns{"E1", "PHF", "PHR", "SIF", "SIR", "TAF", "TAR"};
+const QStringList exportedColumns{"E1", "PH", "PHR", "SIF", "SIR", "TAF", "TAR"};
+
+int successor(const Value& highest) {
+    return toInteger(valueAs<double>(highest) + 1);
+}
+
+std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
+    if (!isEvaluated(project.cnnX, dataset.ID))
+        throw Error::about(ErrorNumber::Null, dataset.KEN);
+    std::vector<Value> results;
+    Selection{project.cnnX, project.progress, "A1", {{"ID", dataset.ID}}}.read(
+        resultColumns, [&](Row row) { results.assign(row.begin(), row.end()); }, 1);
+    return results;
+}
+
+int addEntry(const Project& project, const Dataset& dataset, Database& system) {
+    const int id = successor(system.scalar("SELECT max(ID) FROM E1"));
+    // What a deleted entry left under this id must not pass for ours.
+    system.execute("DELETE FROM E0 WHERE ID = ?", {id});
+    system.execute("DELETE FROM E5_1 WHERE ID = ?", {id});
+    system.execute("INSERT INTO E1 (ID, KEN, KOM) VALUES (?, ?, nullif(?, ''))",
+                   {id, dataset.KEN, dataset.KOM});
+    system.execute(
+        "INSERT INTO E0 (ID, QART, PROJ, QUELLE, BEARBEITER, DATUM) VALUES (?, ?, ?, ?, nullif(?, ''), ?)",
+        {id, sourceKind, project.PROJEKT, QString(sourceMarker), project.BEARBEITER, QDate::currentDate()});
+    return id;
+}
+
+} // namespace
+
+std::vector<InformationEntry> exportedEntries(const Project& project, Database& informationSystem) {
+    requireTables(informationSystem, Schema::InformationSystem);
+    std::vector<InformationEntry> entries;
+    informationSystem.forEachRow(
+        "SELECT ID, KEN, KOM, (SELECT count(*) FROM E5_1 WHERE E5_1.ID = E1.ID) FROM E1"
+        " WHERE ID IN (SELECT ID FROM E0 WHERE PROJ = ?) ORDER BY KEN COLLATE LABEL, rowid",
+        {project.PROJEKT}, [&](const Statement& row) {
+            entries.push_back({row.get<int>(0), row.get<QString>(1), row.get<QString>(2), row.get<int>(3)});
+        });
+    return entries;
+}
+
+void exportResults(const Project& project, const Dataset& dataset, Database& informationSystem,
+                   std::optional<int> entry) {
+    const std::vector<Value> results = resultsOf(project, dataset);
+
+    Transaction transaction(informationSystem);
+    const int id = entry ? *entry : addEntry(project, dataset, informationSystem);
+    const int number = successor(informationSystem.scalar("SELECT max(I1) FROM E5_1 WHERE ID = ?", {id}));
+    const Selection newRow{informationSystem,
+                           project.progress,
+                           "E5_1",
+                           {{"ID", id}, {"I1", number}, {"VERTYP", QString(product::shortName)}}};
+    newRow.write(exportedColumns, 1,
+                 [&](int, std::span<Value> row) { std::ranges::copy(results, row.begin()); });
+    transaction.commit();
+}
+
+} // namespace ostralim

@@ -1,0 +1,76 @@
+#include "exchange/information_dialog.h"
+#include "platform/files.h"
+#include "store/schema.h"
+#include "support/project_fixture.h"
+
+namespace ostralim {
+namespace {
+
+using test::dump;
+
+class InformationSystem : public test::ProjectFixture {
+protected:
+    InformationSystem() {
+        sql("INSERT INTO E1 VALUES (0, 'M', NULL, 0), (1, 'V1', 'Sand', 1), (2, 'V2', NULL, 0),"
+            "  (3, 'stale', NULL, 0), (4, 'new', NULL, 0);"
+            "INSERT INTO A1 (ID, BONEU, E1, PHF, PHR, SIF, SIR, TAF, TAR) VALUES"
+            "  (0, 0, 1, 1, 1, 1, 1, 1, 1), (1, 0, 0.64, 33.7, 25.9, 180, 185, 120, 90),"
+            "  (2, 0, 0.7, 31, NULL, 100, NULL, 60, NULL), (3, 1, 1, 1, 1, 1, 1, 1, 1)");
+        createDatabase(path, Schema::InformationSystem);
+    }
+
+    static void choose(DatasetList* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
+
+    const QString path = folder.filePath("DORVEK.mdb");
+};
+
+TEST_F(InformationSystem, TakesResultsAsANewEntryAndAsAFurtherRow) {
+    Database system(path);
+    system.executeScript(
+        "INSERT INTO E1 VALUES (5, 'fremd', NULL); INSERT INTO E0 (ID, PROJ) VALUES (5, 'P2');"
+        "INSERT INTO E5_1 (ID, I1) VALUES (5, 9), (6, 4)");
+    const QByteArray projectBefore = readFile(database.path());
+    frmEXPINF dialog(project, nullptr);
+    ASSERT_EQ(dialog.lstDATENSAETZE->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog.lstEINTRAEGE->topLevelItemCount(), 0);
+
+    choose(dialog.lstDATENSAETZE, 0);
+    EXPECT_FALSE(dialog.cmdANFUEGEN->isEnabled());
+    dialog.cmdNEU->click();
+    dialog.cmdNEU->click(); // The second half of a double click.
+    choose(dialog.lstDATENSAETZE, 1);
+    choose(dialog.lstEINTRAEGE, 0);
+    dialog.cmdANFUEGEN->click();
+
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(dump(system, "SELECT * FROM E1 WHERE ID > 5"), "6,V1,Sand");
+    EXPECT_EQ(dump(system, "SELECT * FROM E0 WHERE ID > 5"),
+              "6,0,P1,QY,Tester," + QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(dump(system, "SELECT ID, I1, VERTYP, E1, PH, PHR, SIF, SIR, TAF, TAR FROM E5_1"),
+              "5,9,,,,,,,,; 6,1,TQB,0.64,33.7,25.9,180,185,120,90; 6,2,TQB,0.7,31,,100,,60,");
+    EXPECT_EQ(dialog.lstEINTRAEGE->topLevelItem(0)->text(2), "2");
+    EXPECT_TRUE(readFile(database.path()) == projectBefore);
+}
+
+TEST_F(InformationSystem, KeepsNoEntryWhoseResultsWereRefused) {
+    sql("UPDATE A1 SET TAR = 'abc'");
+    const QByteArray before = readFile(path);
+    frmEXPINF dialog(project, nullptr);
+    choose(dialog.lstDATENSAETZE, 0);
+    dialog.cmdNEU->click();
+
+    EXPECT_TRUE(prompts.take().startsWith("Export Informationssystem: VB-Error: 13"));
+    EXPECT_TRUE(readFile(path) == before);
+}
+
+TEST_F(InformationSystem, SaysWhenItIsNotInstalled) {
+    removeFile(path);
+    const frmEXPINF dialog(project, nullptr);
+
+    EXPECT_EQ(prompts.take(), "Export Informationssystem: Informationssystem DORVEK ist nicht installiert!");
+    EXPECT_EQ(dialog.lstDATENSAETZE->topLevelItemCount(), 0);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
+} // namespace ostralim

@@ -1,0 +1,151 @@
+#include "exchange/exchange_dialog.h"
+#include "exchange/project_exchange.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "store/schema.h"
+#include "support/project_fixture.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace ostralim {
+namespace {
+
+using test::dump;
+
+class Exchange : public test::ProjectFixture {
+protected:
+    QString newProject(const QString& name) {
+        makeFolder(folder.filePath(name));
+        createDatabase(fileIn(name), Schema::Project);
+        return fileIn(name);
+    }
+    QString fileIn(const QString& name) const { return folder.filePath(name + "/TQB.mdb"); }
+
+    /// An active dataset with two rows in every further table, and no two values alike.
+    void addDataset(Database& to, int id, const QString& label) {
+        to.execute("INSERT INTO E1 VALUES (?, ?, 'Sand, dicht', 1)", {id, label});
+        for (const char* table : std::span(datasetTables).subspan(1))
+            for (int row = 0; row < 2; ++row) {
+                QString values = QString::number(id);
+                for (const auto& column : std::span(to.columns(table)).subspan(1))
+                    values += ',' + QString::number(--countdown_) + (column.type == "REAL" ? ".1" : "");
+                to.executeScript(QString("INSERT INTO %1 VALUES (%2)").arg(table, values));
+            }
+    }
+
+    /// The rows of a dataset in the tables after E1, without their id.
+    static QString contents(Database& of, int id) {
+        QString text;
+        for (const char* table : std::span(datasetTables).subspan(1)) {
+            QStringList columns;
+            for (const auto& column : std::span(of.columns(table)).subspan(1))
+                columns << "quote(" + column.name + ')';
+            text += dump(of, QString("SELECT %1 FROM %2 WHERE ID = %3 ORDER BY rowid")
+                                 .arg(columns.join(','), table, QString::number(id)));
+        }
+        return text;
+    }
+
+    const QString otherName = "O'Brien Süd";
+    Database other{newProject(otherName)};
+
+private:
+    int countdown_ = 9999;
+};
+
+TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndInactive) {
+    addDataset(database, 0, "M");
+    addDataset(database, 3, "V1");
+    sql("UPDATE E3 SET WU2 = NULL, DATUM = '2026-03-01'; INSERT INTO M1 (IDM) VALUES (1)");
+    addDataset(other, 7, "alt");
+    addDataset(other, 8, "gelöscht");
+    other.execute("DELETE FROM E1 WHERE ID = 8");
+    const QString bystander = contents(other, 7);
+
+    EXPECT_TRUE(copyDataset(*findDataset(database, "V1"), database, other, progress));
+
+    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 8,V1,Sand, dicht,0");
+    EXPECT_EQ(contents(other, 8), contents(database, 3));
+    EXPECT_EQ(contents(other, 7), bystander);
+    EXPECT_EQ(contents(other, 0) + dump(other, "SELECT * FROM M1"), "");
+}
+
+TEST_F(Exchange, RefusesWhatIsNoOtherProjectAndLeavesItUntouched) {
+    Database workingCopy(newProject("copy"));
+    const Project open{workingCopy, presets, prompts, progress, folder.path(), "P1"};
+    QFile::link(project.folder(), folder.filePath("link"));
+    replaceFile(newProject("garbage"), QByteArray(4096, 'x'));
+    copyFile(presets.path(), newProject("presets"));
+    Database(newProject("wider")).execute("ALTER TABLE G4 ADD COLUMN X REAL");
+    Database(newProject("swapped"))
+        .executeScript("DROP TABLE A2; CREATE TABLE A2 (ID INTEGER, I1 SMALLINT, E REAL, SI REAL, EP REAL)");
+
+    for (const auto& [name, reason] : {std::pair{"P1", "gehört zum geöffneten Projekt"},
+                                       {"link", "gehört zum geöffneten Projekt"},
+                                       {"copy", "gehört zum geöffneten Projekt"},
+                                       {"garbage", "ist keine Datenbank"},
+                                       {"presets", "Tabelle E1 fehlt"},
+                                       {"wider", "Tabelle G4 hat andere Spalten"},
+                                       {"swapped", "Tabelle A2 hat andere Spalten"}}) {
+        const QByteArray before = readFile(fileIn(name));
+        const QString path = folder.filePath(name);
+        EXPECT_THAT([&] { openOtherProject(open, path); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr(reason)));
+        EXPECT_TRUE(readFile(fileIn(name)) == before) << name;
+    }
+}
+
+TEST_F(Exchange, DialogCopiesBothWaysAndNamesWhatItSkips) {
+    addDataset(database, 0, "M");
+    addDataset(database, 1, "Ä1");
+    addDataset(database, 2, "B");
+    addDataset(other, 1, "ä1");
+    addDataset(other, 2, "C");
+    frmEXPIMP dialog(project, nullptr);
+    dialog.lstEIGEN->selectAll();
+    EXPECT_FALSE(dialog.cmdEXPORT->isEnabled());
+    EXPECT_FALSE(dialog.openedAnother());
+
+    ASSERT_EQ(dialog.cboPROJEKT->count(), 1);
+    QTest::keyClick(dialog.cboPROJEKT, Qt::Key_Down);
+    dialog.lstEIGEN->selectAll();
+    dialog.cmdEXPORT->click();
+    EXPECT_EQ(prompts.take(), "Export/Import: Im Zielprojekt schon vorhanden und deshalb nicht kopiert:\nÄ1");
+    EXPECT_EQ(dump(other, "SELECT ID, KEN FROM E1"), "1,ä1; 2,C; 3,B");
+
+    dialog.lstFREMD->topLevelItem(2)->setSelected(true);
+    dialog.cmdIMPORT->click();
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(contents(database, 3), contents(other, 2));
+
+    // After a refused folder nothing goes to the project that was chosen before it.
+    dialog.chooseFolder(project.electronicsFolder());
+    EXPECT_TRUE(prompts.take().contains("enthält keine Projektdatenbank TQB.mdb"));
+    dialog.lstEIGEN->selectAll();
+    EXPECT_FALSE(dialog.cmdEXPORT->isEnabled());
+    EXPECT_TRUE(dialog.openedAnother());
+}
+
+TEST_F(Exchange, AFailureHalfwayLeavesTheTargetAsItWas) {
+    addDataset(database, 1, "A");
+    addDataset(database, 2, "B");
+    other.executeScript("INSERT INTO E2 (ID) VALUES (1);"
+                        "CREATE TRIGGER full BEFORE INSERT ON G1 BEGIN SELECT raise(ABORT, 'voll'); END");
+    const QByteArray before = readFile(other.path());
+    frmEXPIMP dialog(project, nullptr);
+    dialog.chooseFolder(folder.filePath(otherName));
+
+    prompts.answers = {Answer::Cancel};
+    dialog.lstEIGEN->selectAll();
+    dialog.cmdEXPORT->click();
+
+    EXPECT_EQ(prompts.take(), "Export/Import: VB-Error: 3000\nDatenbankfehler: voll");
+    EXPECT_TRUE(readFile(other.path()) == before);
+    EXPECT_EQ(dialog.lstFREMD->topLevelItemCount(), 0);
+}
+
+} // namespace
+} // namespace ostralim
