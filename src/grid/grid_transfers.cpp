@@ -1,0 +1,97 @@
+#include "grid/grid_transfers.h"
+
+namespace ostralim {
+namespace {
+
+constexpr int rowsBetweenRepaints = 1024;
+
+/// Table columns, and the grid column of each.
+struct Pairing {
+    QStringList fields;
+    std::vector<int> columns;
+};
+
+Pairing pairingOf(const GridModel& cells) {
+    Pairing pairing;
+    for (int column = 0; column < cells.columnCount(); ++column) {
+        if (const QString& field = cells.columns()[column].field; !field.isEmpty()) {
+            pairing.fields << field;
+            pairing.columns.push_back(column);
+        }
+    }
+    return pairing;
+}
+
+/// Runs a transfer, and reports its failure with the column that is to blame.
+bool guarded(const clsDATEN& data, const clsFLX& grid, const Pairing& pairing, const QString& verb,
+             const std::function<void()>& transfer) {
+    try {
+        transfer();
+        return true;
+    } catch (const Error& failure) {
+        const auto* ofColumn = dynamic_cast<const ColumnError*>(&failure);
+        const qsizetype culprit = ofColumn ? pairing.fields.indexOf(ofColumn->field.column) : 0;
+        const QString lead = QString("Werte der Spalte %1 der Tabelle %2 können nicht in die Spalte %3\n"
+                                     "der FlexGrid-Tabelle %4 %5 werden!")
+                                 .arg(pairing.fields.at(culprit), data.ETABELLE,
+                                      QString::number(pairing.columns.at(culprit)),
+                                      QString::number(grid.Index), verb);
+        Guard(data.project().prompts, "Datenfehler", Guard::VbError, lead).report(failure);
+        return false;
+    }
+}
+
+Value trimmed(const Value& value) {
+    const auto* text = std::get_if<QString>(&value);
+    return text ? text->trimmed() : value;
+}
+
+bool write(const clsDATEN& data, const clsFLX& grid, const Pairing& pairing, const Keys& keys) {
+    const GridModel& cells = *grid.EFLX;
+    return guarded(data, grid, pairing, "geschrieben", [&] {
+        const int count = cells.inUse() ? cells.rowCount() : 0;
+        data.DT(keys).write(pairing.fields, count, [&](int index, std::span<Value> row) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                row[i] = trimmed(cells.value(index, pairing.columns[i]));
+        });
+    });
+}
+
+bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys, int firstRow) {
+    return guarded(data, grid, pairing, "eingelesen", [&] {
+        std::vector<Value> values;
+        int count = 0;
+        const auto keep = [&](Row row) {
+            // A file from elsewhere may hold an infinity, which no cell can show.
+            for (const Value& value : row)
+                if (std::holds_alternative<double>(value))
+                    valueAs<QString>(value);
+            values.insert(values.end(), row.begin(), row.end());
+            if (++count % rowsBetweenRepaints == 0)
+                data.project().progress.keepAlive();
+        };
+        data.DT(keys).read(pairing.fields, keep, GridModel::maximumRows + 1);
+        grid.EFLX->setValues(firstRow, pairing.columns, std::move(values));
+        grid.EFLX->setInUse(count > 0);
+    });
+}
+
+} // namespace
+
+bool writeGrid(const clsDATEN& data, const clsFLX& msgFLX, const Keys& keys) {
+    return write(data, msgFLX, pairingOf(*msgFLX.EFLX), keys);
+}
+
+bool readGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys) {
+    return read(data, msgFLX, pairingOf(*msgFLX.EFLX), keys, 0);
+}
+
+bool DFTF(const clsDATEN& data, const QString& SPV, const clsFLX& msgFLX, int SPNR, const Keys& keys) {
+    return write(data, msgFLX, {{SPV}, {SPNR}}, keys);
+}
+
+bool DTFF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys, int ZNR) {
+    return read(data, msgFLX, {{SPV}, {SPNR}}, keys, ZNR > 1 ? ZNR : 0);
+}
+
+} // namespace ostralim
