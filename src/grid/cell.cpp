@@ -18,9 +18,8 @@ std::optional<T> heldOrParsed(const Value& value, std::optional<T> (*parse)(QStr
     return held ? std::optional(*held) : std::nullopt;
 }
 
-template <class Number>
-QString patterned(Number number, const GridColumn& column) {
-    return formatNumber(number, column.ELFORMAT);
+QString patterned(double number, const GridColumn& column) {
+    return column.holdsSetUp ? formatSetting(number, column.ELFORMAT) : formatNumber(number, column.ELFORMAT);
 }
 
 /// The number that the column's pattern shows.
@@ -36,7 +35,8 @@ double rounded(Number number, const GridColumn& column) {
     const double nearest = std::nearbyint(scaled);
     if (!column.holdsSetUp && std::abs(scaled) < 1e7 && std::abs(scaled - nearest) < 0.44)
         return nearest == 0 ? 0 : nearest / scale;
-    return parseNumber(patterned(number, column)).value_or(number);
+    const double digits = parseNumber(formatNumber(number)).value_or(number);
+    return parseNumber(patterned(digits, column)).value_or(number);
 }
 
 } // namespace

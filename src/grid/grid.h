@@ -65,6 +65,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
 
@@ -77,6 +78,8 @@ private:
     /// The selected cells, with x for columns and y for rows.
     QRect selectedBlock() const;
     void appendRow();
+    /// Makes the reachable cell nearest to a place the current one, and shows it.
+    void moveTo(int row, int column);
 
     const Project& project_;
     int openedRow_ = 0, openedColumn_ = 0;

@@ -22,13 +22,13 @@ enum class CellAlignment { Left, Centre, Right };
 ///
 ///     {.field = "NU", .ELST1 = "N{t,1}U", .ELST2 = "[E]", .ELSTTT = "Normalkraft", .ELFORMAT = "#0.0##"}
 struct GridColumn {
-    QString field;                            ///< The table column that readGrid and writeGrid pair it with.
-    QString ELST1;                            ///< The first header line, in mark-up; by default "I1", "I2", …
-    QString ELST2;                            ///< The second header line, usually the unit.
-    QString ELSTTT;                           ///< The tooltip; by default "SpaltenNr.1", …
-    ColumnKind ELSTYP = ColumnKind::Free;     ///< The kind.
-    QString ELFORMAT;                         ///< The pattern of numbers. Dates and times have one form each.
-    double ELSB = 15;                         ///< The width in mm; it grows with its header and the grid.
+    QString field;                        ///< The table column that readGrid and writeGrid pair it with.
+    QString ELST1;                        ///< The first header line, in mark-up; by default "I1", "I2", …
+    QString ELST2;                        ///< The second header line, usually the unit.
+    QString ELSTTT;                       ///< The tooltip; by default "SpaltenNr.1", …
+    ColumnKind ELSTYP = ColumnKind::Free; ///< The kind.
+    QString ELFORMAT;                     ///< The pattern of numbers. Dates and times have one form each.
+    double ELSB = 15;                     ///< The width in mm; it grows with its header and the grid.
     CellAlignment ELA = CellAlignment::Right; ///< The alignment of the cells.
     QString ELSELEK;                          ///< The key by which an electronics configuration addresses it.
     QStringList ELCBO;                        ///< The entries of a list column.

@@ -202,7 +202,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    return orientation == Qt::Horizontal && role == Qt::ToolTipRole ? columns_.at(section).ELSTTT : QVariant();
+    return orientation == Qt::Horizontal && role == Qt::ToolTipRole ? columns_.at(section).ELSTTT
+                                                                    : QVariant();
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

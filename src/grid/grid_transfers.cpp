@@ -31,11 +31,11 @@ bool guarded(const clsDATEN& data, const clsFLX& grid, const Pairing& pairing, c
     } catch (const Error& failure) {
         const auto* ofColumn = dynamic_cast<const ColumnError*>(&failure);
         const qsizetype culprit = ofColumn ? pairing.fields.indexOf(ofColumn->field.column) : 0;
-        const QString lead = QString("Werte der Spalte %1 der Tabelle %2 können nicht in die Spalte %3\n"
-                                     "der FlexGrid-Tabelle %4 %5 werden!")
-                                 .arg(pairing.fields.at(culprit), data.ETABELLE,
-                                      QString::number(pairing.columns.at(culprit)),
-                                      QString::number(grid.Index), verb);
+        const QString lead =
+            QString("Werte der Spalte %1 der Tabelle %2 können nicht in die Spalte %3\n"
+                    "der FlexGrid-Tabelle %4 %5 werden!")
+                .arg(pairing.fields.at(culprit), data.ETABELLE, QString::number(pairing.columns.at(culprit)),
+                     QString::number(grid.Index), verb);
         Guard(data.project().prompts, "Datenfehler", Guard::VbError, lead).report(failure);
         return false;
     }

@@ -21,8 +21,11 @@ constexpr Wording notWhole{"Eingegeber Wert ist keine ganze Zahl!", "Type of val
 QString objection(const QString& text, const ValueRule& rule, Language language) {
     if (text.isEmpty())
         return {};
-    if (rule.kind == ValueRule::DateOrTime)
-        return parseDate(text) || parseTime(text) ? QString() : notADate.in(language);
+    if (rule.kind != ValueRule::Number && rule.kind != ValueRule::WholeNumber) {
+        const bool date = rule.kind != ValueRule::Time && parseDate(text);
+        const bool time = rule.kind != ValueRule::Date && parseTime(text);
+        return date || time ? QString() : notADate.in(language);
+    }
 
     const std::optional<double> number = parseNumber(text);
     if (!number)

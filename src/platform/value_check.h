@@ -7,7 +7,7 @@ namespace ostralim {
 
 /// What a typed value has to be. The limits belong to the range and apply to numbers only.
 struct ValueRule {
-    enum Kind { Number, WholeNumber, DateOrTime };
+    enum Kind { Number, WholeNumber, DateOrTime, Date, Time };
 
     float minimum = 0;
     float maximum = 0;
