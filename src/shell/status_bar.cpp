@@ -1,0 +1,90 @@
+#include "shell/status_bar.h"
+
+#include "platform/product.h"
+#include "widgets/plain_text.h"
+
+#include <QLabel>
+
+namespace ostralim {
+namespace {
+
+struct PanelTexts {
+    Panel panel;
+    Wording caption, tip;
+};
+
+constexpr PanelTexts commandPanels[]{
+    {Panel::SaveInput, {"OK"}, {"Eingabedaten speichern", "Save input-data"}},
+    {Panel::DiscardInput, {"Abbrechen", "Cancel"}, {"Eingabedaten verwerfen", "Discard input-data"}},
+    {Panel::ShowPage, {"Anzeigen", "Show"}, {"Ausgabeseite anzeigen", "Show another page"}},
+    {Panel::Print, {"Drucken", "Print"}, {"Ausgabeseite drucken", "Print loaded pages"}},
+    {Panel::ScreenCopy, {"Kopie", "Copy"}, {"Bildschirmkopie speichern", "Save Screenshot"}},
+    {Panel::WordProcessor,
+     {"Word"},
+     {"Ausgabeseite in ein Word-Dokument übertragen", "Send current page to word"}},
+    {Panel::Cad,
+     {"AutoCAD"},
+     {"Ausgabeseite in eine AutoCAD-Zeichnung übertragen", "Send current page to AutoCAD"}},
+    {Panel::ClosePages, {"Schließen", "Close"}, {"Zurück zum Startbildschirm", "Back to the front window"}},
+};
+
+} // namespace
+
+QString shortenedPath(QString path) {
+    constexpr int longest = 20;
+    if (path.size() <= longest)
+        return path;
+    for (qsizetype cut = 1; path.size() > longest; cut = path.indexOf('/', 2))
+        path = cut < 0 ? path.right(longest) : path.sliced(cut);
+    return " ... " + path;
+}
+
+StatusBar::StatusBar(const Project& project) {
+    setSizeGripEnabled(false);
+    setContentsMargins(6, 2, 6, 2);
+    setStyleSheet("QStatusBar { border-top: 1px solid #d3d8dd } QStatusBar::item { border: none }");
+
+    addText(shortenedPath(project.PROJEKTSPFAD) + '/', project.PROJEKTSPFAD);
+    addText(project.PROJEKT, project.BEARBEITER);
+    addText("/");
+    addText(product::shortName, product::name);
+    addText("/");
+    datasets_ = addText("-");
+    QFont bold = font();
+    bold.setBold(true);
+    datasets_->setFont(bold);
+    addPermanentWidget(new QWidget, 1);
+
+    for (const auto& [panel, caption, tip] : commandPanels) {
+        auto* button = new QPushButton(project.text(caption));
+        button->setToolTip(project.text(tip));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumWidth(87);
+        addPermanentWidget(button);
+        button->hide();
+        panels_[panel] = button;
+    }
+    // As high as with buttons, so that the windows above keep their size.
+    datasets_->setMinimumHeight(panel(Panel::SaveInput).sizeHint().height());
+}
+
+QLabel* StatusBar::addText(const QString& text, const QString& tip) {
+    QLabel* label = newPlainLabel(text);
+    label->setToolTip(plainToolTip(tip));
+    addPermanentWidget(label); // Other widgets vanish behind the empty status tips of the menus.
+    return label;
+}
+
+void StatusBar::showDatasets(const std::vector<Dataset>& active) {
+    QStringList labels;
+    for (const Dataset& dataset : active)
+        labels << dataset.KEN;
+    datasets_->setText(labels.value(0, "-") + (active.size() > 1 ? ",..." : ""));
+    datasets_->setToolTip(plainToolTip(active.size() == 1 ? active.front().KOM : labels.join(", ")));
+}
+
+QString StatusBar::datasetText() const {
+    return datasets_->text();
+}
+
+} // namespace ostralim

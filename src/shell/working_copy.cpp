@@ -1,0 +1,101 @@
+#include "shell/working_copy.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/product.h"
+#include "store/schema.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+namespace ostralim {
+namespace {
+
+QString ownFile(const QString& folder, const QString& ending) {
+    return folder + '/' + product::shortName + ending;
+}
+
+/// Makes a database stand alone before it is moved, replaced or deleted. The journal of an interrupted
+/// write belongs to its file: parted from it the file is damaged, and so is another put in its place.
+void settleJournal(const QString& path) {
+    const QString journal = path + "-journal";
+    if (!QFile::exists(journal))
+        return;
+    try {
+        const Database playsTheJournalBack(path);
+    } catch (const Error& failure) {
+        const bool nothingToRescue =
+            failure.number() == ErrorNumber::FileNotFound || failure.number() == ErrorNumber::Database;
+        if (!nothingToRescue)
+            throw;
+    }
+    removeFile(journal);
+}
+
+} // namespace
+
+WorkingCopy::WorkingCopy(const QString& userFolder, const QString& projectFolder)
+    : folder_(userFolder), path_(ownFile(userFolder, ".mdb")),
+      projectFile_(ownFile(QFileInfo(projectFolder).exists() ? QFileInfo(projectFolder).canonicalFilePath()
+                                                             : projectFolder,
+                           ".mdb")),
+      lock_(ownFile(userFolder, ".lock")) {
+    lock_.setStaleLockTime(0); // A lock lasts as long as its process, however old it is.
+}
+
+QString WorkingCopy::scratchPath() const {
+    return ownFile(folder_, "TEMP.mdb");
+}
+
+bool WorkingCopy::lock() {
+    makeFolder(folder_);
+    if (lock_.tryLock())
+        return true;
+    if (lock_.error() == QLockFile::LockFailedError)
+        return false;
+    throw Error::about(lock_.error() == QLockFile::PermissionError ? ErrorNumber::AccessDenied
+                                                                   : ErrorNumber::DiskFull,
+                       folder_);
+}
+
+bool WorkingCopy::findLeftover() {
+    const QString note = ownFile(folder_, ".origin");
+    const QByteArray ours = projectFile_.toUtf8();
+    const QByteArray noted = QFile::exists(note) ? readFile(note) : QByteArray();
+
+    // In this order, a copy and the note beside it agree wherever the steps are interrupted.
+    settleJournal(path_);
+    if (noted != ours) {
+        if (QFile::exists(path_))
+            moveFile(path_, setAsidePath(noted));
+        replaceFile(note, ours);
+    }
+    if (!QFile::exists(path_) && QFile::exists(setAsidePath(ours)))
+        moveFile(setAsidePath(ours), path_);
+    return QFile::exists(path_);
+}
+
+void WorkingCopy::fetch() {
+    {
+        Database source(projectFile_);
+        requireTables(source, Schema::Project);
+    }
+    copyFile(projectFile_, path_);
+}
+
+void WorkingCopy::save() const {
+    settleJournal(projectFile_);
+    copyFile(path_, projectFile_);
+}
+
+void WorkingCopy::remove() {
+    removeFile(path_);
+    removeFile(ownFile(folder_, ".origin"));
+}
+
+QString WorkingCopy::setAsidePath(const QByteArray& origin) const {
+    return ownFile(
+        folder_, '-' + QCryptographicHash::hash(origin, QCryptographicHash::Sha1).toHex().left(16) + ".mdb");
+}
+
+} // namespace ostralim

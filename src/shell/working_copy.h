@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+namespace ostralim {
+
+/// The user's private copy of a project database, as a file. Failures are thrown.
+///
+/// There is one working copy per user, and a note beside it says which project it came from. One
+/// that a crash left behind for another project is set aside until that project is opened again.
+class WorkingCopy {
+public:
+    WorkingCopy(const QString& userFolder, const QString& projectFolder);
+
+    /// The path of the copy.
+    const QString& XMDBPFAD() const { return path_; }
+    /// The scratch file of a compaction.
+    QString scratchPath() const;
+
+    /// Claims the copy for this run; false while another run has it.
+    bool lock();
+    /// Makes room for this project. True when an interrupted run on it has left a copy at XMDBPFAD.
+    bool findLeftover();
+    /// Starts from the project database, which must be sound.
+    void fetch();
+    /// Replaces the project database by the copy, atomically.
+    void save() const;
+    void remove();
+
+private:
+    QString setAsidePath(const QByteArray& origin) const;
+
+    QString folder_;
+    QString path_;
+    QString projectFile_;
+    QLockFile lock_;
+};
+
+} // namespace ostralim

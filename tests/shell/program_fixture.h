@@ -1,0 +1,55 @@
+#pragma once
+
+#include "laboratory/laboratory.h"
+#include "shell/program.h"
+#include "store/schema.h"
+#include "support/project_fixture.h"
+
+namespace ostralim::test {
+
+/// Notes the documents and programs that would have been started.
+struct RecordingDesktop : Desktop {
+    QStringList started;
+
+    void openDocument(const QString& path) override { started << path; }
+    void startProgram(const QString& path) override { started << path; }
+};
+
+/// The whole program in a temporary laboratory, with scripted prompts and no waits.
+class ProgramFixture : public testing::Test {
+protected:
+    /// Starts on a project, which is empty when it is new; std::nullopt stands for the sample.
+    bool start(const std::optional<QString>& project = "P1") {
+        program.reset();
+        laboratory.prepare(user, project);
+        return restart();
+    }
+    /// Starts with the laboratory as it is.
+    bool restart() {
+        program.reset();
+        program.emplace(installation(), prompts, desktop, Waits{{}, {}});
+        return program->started();
+    }
+
+    Installation installation() const {
+        return {laboratory.programFolder(), laboratory.databaseFolder(), user};
+    }
+    QString projectFile(const QString& project = "P1") const {
+        return laboratory.projectsFolder() + '/' + project + '/' + fileName(Schema::Project);
+    }
+
+    frmMAIN& window() const { return program->window(); }
+    const Menus& menus() const { return window().menus; }
+    Database& database() const { return window().project().cnnX; }
+    void sql(const QString& script) const { database().executeScript(script); }
+    QString rows(const QString& query) const { return dump(database(), query); }
+
+    QString user = "O'BRIEN";
+    QTemporaryDir folder;
+    Laboratory laboratory{folder.path()};
+    ScriptedPrompts prompts;
+    RecordingDesktop desktop;
+    std::optional<Program> program;
+};
+
+} // namespace ostralim::test
