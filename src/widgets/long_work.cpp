@@ -28,7 +28,7 @@ bool startsSomething(const QEvent& event) {
 
 } // namespace
 
-LongWork::LongWork() {
+LongWork::LongWork() : dialog_(QApplication::activeModalWidget()) {
     qApp->installEventFilter(this);
 }
 
@@ -37,7 +37,7 @@ LongWork::~LongWork() {
 }
 
 bool LongWork::eventFilter(QObject*, QEvent* event) {
-    if (!startsSomething(*event) || QApplication::activeModalWidget())
+    if (!startsSomething(*event) || QApplication::activeModalWidget() != dialog_)
         return false;
     event->ignore();
     return true;
