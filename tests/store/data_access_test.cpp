@@ -1,0 +1,171 @@
+#include "platform/files.h"
+#include "store/data_access.h"
+#include "store/datasets.h"
+#include "store/schema.h"
+#include "support/project_fixture.h"
+
+#include <cmath>
+
+namespace ostralim {
+namespace {
+
+using DataAccess = test::ProjectFixture;
+
+TEST_F(DataAccess, ConvertsByColumnTypeAndLocale) {
+    const clsDATEN setUp(project, "E2", 1);
+    EXPECT_TRUE(
+        setUp.writeRow({{"RHS", "2,65"}, {"GER", "O'Neil"}, {"VART", 2.5}, {"BORHS", true}, {"DATEI", ""}}));
+    EXPECT_EQ(rows("SELECT typeof(RHS), RHS, GER, VART, BORHS, typeof(DATEI), BOELEK FROM E2"),
+              "real,2.65,O'Neil,2,1,null,0");
+    QString text;
+    float missing = 7;
+    EXPECT_TRUE(setUp.readRow({{"RHS", text}, {"HP", missing}}));
+    EXPECT_EQ(text, "2,65");
+    EXPECT_EQ(missing, 0);
+
+    EXPECT_TRUE(clsDATEN(project, "E3", 1).writeRow({{"DATUM", "03.04.24"}, {"UHRZEIT", "9:05"}}));
+    EXPECT_EQ(rows("SELECT DATUM, UHRZEIT FROM E3"), "2024-04-03,09:05:00");
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(DataAccess, RefusesWhatAColumnCannotTake) {
+    const struct {
+        QString table, column;
+        Value value;
+        QString shown;
+    } cases[] = {
+        {"E2", "RHS", "abc", "abc"},
+        {"E2", "RHS", "1.5", "1.5"},
+        {"E2", "RHS", std::nan(""), "?"},
+        {"E2", "RHS", 1e39, "1E+39"},
+        {"E2", "VART", 40'000, "40000"},
+        {"E1", "KEN", "thirteen long", "thirteen long"},
+        {"E3", "DATUM", "31.02.24", "31.02.24"},
+        {"E2", "NONE", 1, "1"},
+    };
+    for (const auto& [table, column, value, shown] : cases) {
+        EXPECT_FALSE(clsDATEN(project, table, 1).DVTV(column, value));
+        EXPECT_EQ(prompts.take(), "Datenfehler: Wert " + shown + " kann nicht in die Spalte " + column +
+                                      " der Tabelle " + table + " gespeichert werden!");
+        EXPECT_EQ(rows("SELECT * FROM " + table), "");
+    }
+
+    float kept = 7;
+    EXPECT_FALSE(clsDATEN(project, "A3", 1).DTVS("X", kept));
+    EXPECT_EQ(kept, 7);
+    EXPECT_EQ(prompts.take(),
+              "Datenfehler: Wert  kann nicht aus der Spalte X der Tabelle A3 eingelesen werden!");
+}
+
+TEST_F(DataAccess, AWriteReusesAppendsAndTrimsOnlyItsOwnRows) {
+    sql("INSERT INTO G2_2 (ID, IDOBJEKT, PKTNR, KEN, PX) VALUES"
+        " (1, 11, 2, 'v', 9), (1, 11, 1, 'V', 9), (1, 11, 1, 'W', 9), (1, 13, 1, 'V', 9), (2, 11, 1, 'V', "
+        "9)");
+    clsDATEN points(project, "G2_2", 1);
+    points.ESPK1 = "KEN";
+    points.ESPK1W = "V";
+    const QString all = "SELECT ID, IDOBJEKT, PKTNR, KEN, PX FROM G2_2";
+
+    EXPECT_TRUE(points.DVTSF("PX", {1, 2, 3}, {{"IDOBJEKT", 11}, "PKTNR"}));
+    EXPECT_EQ(rows(all), "1,11,2,V,2; 1,11,1,V,1; 1,11,1,W,9; 1,13,1,V,9; 2,11,1,V,9; 1,11,,V,3");
+    EXPECT_TRUE(points.DVTS("PX", 5, {{"IDOBJEKT", 11}}));
+    EXPECT_EQ(rows(all), "1,11,2,V,5; 1,11,1,W,9; 1,13,1,V,9; 2,11,1,V,9");
+    EXPECT_TRUE(points.LOESCHEN());
+    EXPECT_EQ(rows(all), "1,11,1,W,9; 2,11,1,V,9");
+}
+
+TEST_F(DataAccess, RowsBeforeAFailureStayUnlessTheCallerRollsBack) {
+    const clsDATEN readings(project, "E3", 1);
+    EXPECT_FALSE(readings.DVTTF("NU", {"1", "x", "3"}));
+    EXPECT_EQ(prompts.take(),
+              "Datenfehler: Werte können nicht in Spalte NU der Tabelle E3 gespeichert werden!");
+    EXPECT_EQ(rows("SELECT NU FROM E3"), "1");
+    {
+        const Transaction undone(database);
+        EXPECT_FALSE(readings.DVTTF("NU", {"5", "6", "x"}));
+    }
+    EXPECT_FALSE(readings.DVTSF("NU", {}));
+    EXPECT_FALSE(readings.DVTSF("NU", std::vector<float>(rowLimit + 1)));
+    EXPECT_EQ(rows("SELECT NU FROM E3"), "1");
+    EXPECT_TRUE(readings.DVTSF("NU", std::vector<float>(rowLimit)));
+}
+
+TEST_F(DataAccess, NothingOfATransactionIsStoredAfterTheDiskFills) {
+    sql("PRAGMA max_page_count = 40");
+    {
+        Transaction transaction(database);
+        EXPECT_TRUE(clsDATEN(project, "E1", 1).DVTT("KEN", "A"));
+        EXPECT_FALSE(clsDATEN(project, "E3", 1).DVTSF("NU", std::vector<float>(30'000, 0.5)));
+        EXPECT_TRUE(prompts.take().contains("Datenträger voll"));
+        clsDATEN(project, "E4", 1).DVTI("N", 1);
+    }
+    EXPECT_EQ(rows("SELECT ID FROM E1 UNION ALL SELECT ID FROM E3 UNION ALL SELECT ID FROM E4"), "");
+    EXPECT_TRUE(clsDATEN(project, "E1", 1).DVTT("KEN", "A"));
+}
+
+TEST_F(DataAccess, ArraysKeepTheirElementsAtNullsAndReportSurplusRowsOnce) {
+    sql("INSERT INTO E3 (ID, I1, NU) VALUES (1, 3, 30), (1, 1, 10), (1, 2, NULL), (1, 4, 40)");
+    const clsDATEN readings(project, "E3", 1);
+    std::vector<float> roomy(5, -1), tight(2, -1);
+    EXPECT_TRUE(readings.DTVSF("NU", roomy, {"I1"}));
+    EXPECT_EQ(roomy, (std::vector<float>{10, -1, 30, 40, -1}));
+    EXPECT_FALSE(readings.DTVSF("NU", tight, {"I1"}));
+    EXPECT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.take().contains("eingelesen werden!\nVB-Error: 9\n"));
+
+    std::vector<Value> list;
+    EXPECT_TRUE(readings.DTVCOL("NU", list, {"I1"}));
+    EXPECT_EQ(list, (std::vector<Value>{10.0f, 30.0f, 40.0f}));
+}
+
+TEST_F(DataAccess, AnswersQuestionsAboutKeys) {
+    sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (9, 'b', 1), (0, 'M', 0), (5, 'Ä', 0), (3, 'Cab', 1);"
+        "INSERT INTO E3 (ID, I1) VALUES (9, 5), (9, 9), (9, 3), (3, NULL), (3, 1)");
+    const clsDATEN datasets(project);
+    EXPECT_EQ(datasets.LID(true), (std::vector{3, 9}));
+    EXPECT_EQ(datasets.LKEN(false), (std::vector<QString>{"Ä", "b", "Cab"}));
+
+    const auto span = clsDATEN(project, "E3").INDEX({"I1"}).value();
+    EXPECT_EQ(std::tuple(span.MINI, span.MAXI, span.AN), std::tuple(3, 9, 3));
+    EXPECT_EQ(clsDATEN(project, "E3", 5).INDEXL({"I1"}).value().AN, 0);
+    EXPECT_FALSE(clsDATEN(project, "E3", 3).INDEX({"I1"}));
+    EXPECT_TRUE(prompts.take().startsWith("Index: VB-Error: 94"));
+
+    std::vector<int> ids;
+    EXPECT_TRUE(datasets.IDKRIT(ids, {{"KEN", "b", "LIKE"}, {"ID", 2, ">"}}));
+    EXPECT_EQ(ids, (std::vector{9, 3}));
+    EXPECT_FALSE(datasets.IDKRIT(ids, {{"KEN", "a", "like"}}));
+    EXPECT_TRUE(datasets.IDKRIT(ids, {{"ID", 5, "> 0 OR 1 ="}}));
+    EXPECT_EQ(ids, std::vector{5});
+}
+
+TEST_F(DataAccess, AFailureNeverAnswersSuccess) {
+    clsDATEN data(project, "E1", 1);
+    EXPECT_FALSE(data.EINFMDB("DORVEK"));
+    EXPECT_EQ(prompts.take(), "");
+    replaceFile(folder.filePath("DORVEK.mdb"), QByteArray(4096, 'x'));
+    EXPECT_FALSE(data.EINFMDB("DORVEK"));
+    EXPECT_TRUE(prompts.take().startsWith("Datenzugriff - Datenbank DORVEK: VB-Error: 3000"));
+    EXPECT_EQ(&data.database(), &database);
+
+    data.ESPID.clear();
+    EXPECT_FALSE(data.DVTT("KEN", "A"));
+    EXPECT_FALSE(data.LOESCHEN());
+}
+
+TEST_F(DataAccess, ANewDatasetStartsCleanAndAnotherSeriesAfresh) {
+    sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (0, 'M', 0), (3, 'A', 1), (7, 'B', 1), (4, 'C', 0);"
+        "INSERT INTO A1 (ID) VALUES (0), (3), (8); INSERT INTO M1 (IDM) VALUES (1)");
+    EXPECT_EQ(newDatasetId(database), 8);
+    EXPECT_FALSE(isEvaluated(database, 8));
+    EXPECT_FALSE(findDataset(database, "m"));
+
+    activateDatasets(database, {7, 3});
+    EXPECT_TRUE(isEvaluated(database, seriesId));
+    activateDatasets(database, {7, 4});
+    EXPECT_FALSE(isEvaluated(database, seriesId));
+    EXPECT_EQ(rows("SELECT ID, AKT FROM E1 UNION ALL SELECT IDM, 0 FROM M1"), "3,0; 7,1; 4,1");
+}
+
+} // namespace
+} // namespace ostralim
