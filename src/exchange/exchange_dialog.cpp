@@ -2,7 +2,7 @@
 
 #include "exchange/project_exchange.h"
 #include "platform/guard.h"
-#include "widgets/pointer.h"
+#include "widgets/long_work.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -74,7 +74,7 @@ void frmEXPIMP::chooseFolder(const QString& folder) {
 }
 
 void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target) {
-    const Pointer hourglass;
+    const LongWork work;
     const std::vector<Dataset> chosen = list.chosen();
     Guard guard(project_.prompts, windowTitle(), Guard::VbError);
     int copied = 0;

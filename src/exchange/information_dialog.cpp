@@ -1,10 +1,10 @@
 #include "exchange/information_dialog.h"
 
 #include "exchange/information_system.h"
-#include "widgets/pointer.h"
+#include "widgets/long_work.h"
+#include "widgets/plain_text.h"
 
 #include <QHeaderView>
-#include <QLabel>
 
 namespace ostralim {
 namespace {
@@ -20,7 +20,7 @@ frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
       lstEINTRAEGE(new DatasetList(project, QAbstractItemView::SingleSelection)),
       cmdNEU(new QPushButton(project.text("&Neuer Eintrag →", "&New entry →"))),
       cmdANFUEGEN(new QPushButton(project.text("An Eintrag &anfügen →", "&Add to entry →"))),
-      project_(project), status_(new QLabel), informationSystem_(project, "E1", 0) {
+      project_(project), status_(newPlainLabel({})), informationSystem_(project, "E1", 0) {
     arrange();
     connect(cmdNEU, &QPushButton::clicked, this, [this] { exportTo(std::nullopt); });
     connect(cmdANFUEGEN, &QPushButton::clicked, this, [this] { exportTo(lstEINTRAEGE->chosen().at(0).ID); });
@@ -50,7 +50,6 @@ void frmEXPINF::arrange() {
                    {cmdNEU, cmdANFUEGEN},
                    lstEINTRAEGE->framed(project_.text("Einträge dieses Projekts in DORVEK",
                                                       "This project's entries in DORVEK"))));
-    status_->setTextFormat(Qt::PlainText);
     buttonRow->insertWidget(0, status_);
     offerOnlyClose(project_.text("Schließen", "Close"));
 }
@@ -73,7 +72,7 @@ void frmEXPINF::listEntries() {
 }
 
 void frmEXPINF::exportTo(std::optional<int> entry) {
-    const Pointer hourglass;
+    const LongWork work;
     status_->clear();
     Guard(project_.prompts, windowTitle(), Guard::VbError).step([&] {
         const Dataset dataset = lstDATENSAETZE->chosen().at(0);

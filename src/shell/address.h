@@ -12,7 +12,13 @@ struct clsADRESSE {
           FIRMA2(
               Wording{"Stiftung für geotechnisches Versuchswesen", "Foundation for Geotechnical Testing"}.in(
                   language)),
-          PLZ(Wording{"12345 Musterstadt", "D-12345 Musterstadt"}.in(language)) {}
+          PLZ(Wording{"12345 Musterstadt", "D-12345 Musterstadt"}.in(language)), language_(language) {}
+
+    QString townAndStreet() const { return PLZ + ", " + STR; }
+    QString chairLine() const {
+        return Wording{"Vorsitzender: ", "Head of Found.: "}.in(language_) + VORSITZ;
+    }
+    QString phoneLine() const { return Wording{"Telefon: ", "Phone: "}.in(language_) + TEL; }
 
     QString FIRMA1;                         ///< The maker's name.
     QString FIRMA2;                         ///< The host institution.
@@ -23,6 +29,9 @@ struct clsADRESSE {
     QString FAX = "+49 30 23125 001";       ///< Fax.
     QString EMAIL = "brenmark@example.org"; ///< E-mail address.
     QString URL = "brenmark.example.org";   ///< Web address.
+
+private:
+    Language language_;
 };
 
 } // namespace ostralim

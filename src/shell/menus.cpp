@@ -49,4 +49,9 @@ Menus::Menus(QMenuBar& bar, Language language) {
     mnuINFO = entry({"&Info"});
 }
 
+void Menus::setWorkEnabled(bool enabled) const {
+    for (QMenu* menu : {mnuDATEI, mnuAUSWERTEN, mnuEXTRAS})
+        menu->setEnabled(enabled);
+}
+
 } // namespace ostralim

@@ -13,6 +13,9 @@ namespace ostralim {
 struct Menus {
     Menus(QMenuBar& bar, Language language);
 
+    /// Enables or disables the menus File, Evaluate and Tools together.
+    void setWorkEnabled(bool enabled) const;
+
     QMenu* mnuDATEI;        ///< File.
     QAction* mnuNEU;        ///< A new dataset.
     QAction* mnuOEFFNEN;    ///< Open a dataset.

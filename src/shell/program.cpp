@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include "platform/product.h"
+#include "shell/exchange_commands.h"
+#include "shell/help_commands.h"
 #include "shell/project_commands.h"
 
 namespace ostralim {
@@ -10,7 +12,9 @@ struct Program::Commands {
     frmMAIN& window;
     Desktop& desktop;
 
-    ProjectCommands project{window, desktop, {}};
+    HelpCommands help{window, desktop};
+    ProjectCommands project{window, desktop, [this] { help.showTopic(HelpTopic::Compaction); }};
+    ExchangeCommands exchange{window};
 };
 
 Program::Program(const Installation& installation, Prompts& prompts, Desktop& desktop, const Waits& waits)

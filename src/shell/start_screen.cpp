@@ -2,6 +2,7 @@
 
 #include "shell/address.h"
 #include "shell/illustration.h"
+#include "shell/sized_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,26 +11,14 @@
 namespace ostralim {
 namespace {
 
-QLabel* newLabel(const QString& text, double points, QFont::Weight weight, QWidget* parent = nullptr) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    label->setFont(font);
-    label->adjustSize();
-    return label;
-}
-
 QFrame* newLetterhead(Language language, QWidget* parent) {
     const clsADRESSE maker(language);
-    const QString chair = Wording{"Vorsitzender: ", "Head of Found.: "}.in(language) + maker.VORSITZ;
-    const QString contact = Wording{"Telefon: ", "Phone: "}.in(language) + maker.TEL +
-                            ", E-Mail: " + maker.EMAIL + ", Internet: " + maker.URL;
+    const QString contact = maker.phoneLine() + ", E-Mail: " + maker.EMAIL + ", Internet: " + maker.URL;
 
     auto* lines = new QVBoxLayout;
     lines->addWidget(newLabel(maker.FIRMA1, 12, QFont::Bold));
-    lines->addWidget(newLabel(maker.PLZ + ", " + maker.STR, 9.75, QFont::Bold));
-    lines->addWidget(newLabel(chair, 9.75, QFont::Bold));
+    lines->addWidget(newLabel(maker.townAndStreet(), 9.75, QFont::Bold));
+    lines->addWidget(newLabel(maker.chairLine(), 9.75, QFont::Bold));
     lines->addWidget(newLabel(contact, 8.25, QFont::Normal));
     auto* imgTALP = new Illustration("logo");
     imgTALP->setFixedSize(90, 90);
