@@ -4,6 +4,7 @@
 #include "platform/guard.h"
 #include "platform/numbers.h"
 #include "platform/value_check.h"
+#include "plot/markup.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -55,11 +56,20 @@ bool accepts(const GridColumn& column, const QString& text, Prompts& prompts) {
     }
 }
 
+/// Painting the header shows no box, so a malformed heading is reported beforehand.
+void checkHeadings(const std::vector<GridColumn>& columns, Prompts& prompts) {
+    for (const GridColumn& column : columns)
+        for (const QString& line : {column.ELST1, column.ELST2})
+            if (const auto fault = parseMarkup(line, MarkupDialect::GridHeader).fault)
+                Guard(prompts, "MSFlexGrid / Text", Guard::VbError).report(*fault);
+}
+
 } // namespace
 
 clsFLX::clsFLX(const Project& project, std::vector<GridColumn> columns, QWidget* parent)
     : QTableView(parent), EFLX(new GridModel(std::move(columns), this)), ETXT(new QLineEdit(viewport())),
       ECBO(new QComboBox(viewport())), project_(project) {
+    checkHeadings(EFLX->columns(), project.prompts);
     setHorizontalHeader(new GridHeader(*EFLX, this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

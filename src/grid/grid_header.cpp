@@ -1,12 +1,21 @@
 #include "grid/grid_header.h"
 
+#include "plot/painter.h"
+#include "plot/text.h"
+
 #include <QPainter>
+
+#include <cmath>
 
 namespace ostralim {
 namespace {
 
-constexpr double pixelsPerMillimetre = 96 / 25.4;
-constexpr int padding = 6; // px
+constexpr int padding = 5; // px
+constexpr int lineGap = 3; // px, the room of a subscript
+
+Font markupFont(const QFont& font) {
+    return {font.pointSize(), font.bold(), font.underline(), font.italic(), font.family()};
+}
 
 } // namespace
 
@@ -38,9 +47,12 @@ void GridHeader::spread(int width) {
 
 QSize GridHeader::sectionSizeFromContents(int section) const {
     const GridColumn& column = columns_.at(section);
-    const int heading = fontMetrics().horizontalAdvance(column.ELST1);
-    return {std::max(static_cast<int>(column.ELSB * pixelsPerMillimetre), heading + 2 * padding),
-            lines_ * fontMetrics().height() + 2 * padding};
+    const TextStyle style{.font = markupFont(font()), .dialect = MarkupDialect::GridHeader};
+    const double heading =
+        std::max(markupSize(column.ELST1, style).width(), markupSize(column.ELST2, style).width());
+    const double width =
+        std::max(column.ELSB * pixelsPerMillimetre, heading * pixelsPerMillimetre + 2 * padding);
+    return {static_cast<int>(std::ceil(width)), lines_ * (fontMetrics().height() + lineGap) + 2 * padding};
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& area, int section) const {
@@ -51,7 +63,11 @@ void GridHeader::paintSection(QPainter* painter, const QRect& area, int section)
 }
 
 void GridHeader::BESCHRIFTEN(QPainter& painter, const QRect& area, const GridColumn& column) const {
-    painter.drawText(area, Qt::AlignCenter, column.ELST1 + '\n' + column.ELST2);
+    const QColor colour = palette().color(QPalette::ButtonText);
+    QRectF line = area.adjusted(0, padding, 0, -padding);
+    line.setHeight(line.height() / lines_);
+    paintMarkup(painter, line, column.ELST1, markupFont(font()), colour);
+    paintMarkup(painter, line.translated(0, line.height()), column.ELST2, markupFont(font()), colour);
 }
 
 } // namespace ostralim

@@ -1,7 +1,11 @@
 // The commands of the grid editor that add and remove whole rows.
 
+#include "grid/electronics_import.h"
 #include "grid/grid.h"
+#include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
+#include "widgets/pointer.h"
 
 #include <QScrollBar>
 
@@ -9,6 +13,9 @@
 
 namespace ostralim {
 namespace {
+
+constexpr Wording noRow{"Die Tabelle hat keine Zeile. Bitte zuerst eine Zeile einfügen.",
+                        "The table has no row. Please insert a row first."};
 
 /// Asks until the answer, rounded down, is usable; nothing when the user gives up.
 std::optional<int> askNumber(Prompts& prompts, const QString& prompt, int proposal, const QString& subject,
@@ -91,6 +98,29 @@ void clsFLX::ZEILENFILTER() {
             moveTo(current.row(), current.column());
         }
     });
+}
+
+bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI) {
+    if (!EINFUEGEN())
+        return false;
+    QString reason;
+    try {
+        const Pointer hourglass;
+        if (!EFLX->inUse())
+            throw ImportFailure{noRow};
+        const ElectronicsConfiguration configuration = readConfiguration(project_, AKVK);
+        importReadings(readFile(DATEI), configuration, *EFLX, project_.prompts);
+        return true;
+    } catch (const ImportCancelled&) {
+        return false;
+    } catch (const ImportFailure& failure) {
+        reason = failure.text(project_.SPRACHE);
+    } catch (const Error& failure) {
+        reason = failure.description();
+    }
+    const QString outcome = project_.text("Es wurde nichts übernommen.", "Nothing has been imported.");
+    project_.prompts.warn(importTitle, reason + '\n' + outcome);
+    return false;
 }
 
 void clsFLX::moveTo(int row, int column) {

@@ -1,5 +1,6 @@
 #include "plot/markup.h"
 
+#include "platform/code_page.h"
 #include "platform/numbers.h"
 
 #include <QRegularExpression>
@@ -20,12 +21,6 @@ QString greek(QString characters) {
             letter = smallLetters[letter.unicode() - 'a'];
     }
     return characters;
-}
-
-/// Windows-1252 differs from Unicode only from 128 to 159.
-QChar windowsCharacter(int code) {
-    constexpr QStringView from128 = u"€ ‚ƒ„…†‡ˆ‰Š‹Œ Ž  ‘’“”•–—˜™š›œ žŸ";
-    return code >= 128 && code < 160 ? from128[code - 128] : QChar(code);
 }
 
 /// "1,5E-03" as 1,5*10 with the superscript -03; any other text as it is.
