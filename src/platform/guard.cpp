@@ -23,7 +23,8 @@ bool Guard::step(const std::function<void()>& work) {
 
 bool Guard::report(const Error& error) {
     QString text = lead_.isEmpty() ? QString() : lead_ + '\n';
-    text += opening_ == VbError ? "VB-Error: " : opening_ == VbFehler ? "VB-Fehler: " : "FehlerNr.:";
+    constexpr const char* openings[] = {"VB-Error: ", "VB-Fehler: ", "VB-Fehler:", "FehlerNr.:"};
+    text += openings[opening_];
     text += QString::number(static_cast<int>(error.number())) + '\n' + error.description();
     failed_ = true;
     cancelled_ = !prompts_.warnAndGoOn(title_, text);

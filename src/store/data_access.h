@@ -26,6 +26,12 @@ struct Target {
         : column(std::move(name)), assign([&variable](const Value& value) { variable = valueAs<T>(value); }) {
     }
 
+    /// An enumeration is stored as its code.
+    template <class T>
+    requires std::is_enum_v<T> Target(QString name, T& variable)
+        : column(std::move(name)),
+          assign([&variable](const Value& value) { variable = static_cast<T>(valueAs<int>(value)); }) {}
+
     QString column;
     std::function<void(const Value&)> assign;
 };

@@ -1,0 +1,189 @@
+#include "evaluation/calculation.h"
+
+#include "evaluation/result_tables.h"
+#include "platform/guard.h"
+#include "platform/numbers.h"
+#include "platform/product.h"
+#include "store/project.h"
+
+namespace ostralim {
+namespace {
+
+constexpr auto title = "Auswerten/Neuberechnen";
+
+// The checks. Each answers whether the evaluation goes on.
+
+bool refuse(const Project& project, const QString& reason) {
+    project.prompts.warn(title, reason);
+    return false;
+}
+
+QString inconsistency(const QString& quantity, float value, const QString& ending) {
+    return "Physikalische Inkonsistenz: " + quantity + ' ' + formatNumber(value) + ' ' + ending + '!';
+}
+
+/// Leaves it to the user whether to go on with a doubtful value.
+bool tolerate(const Project& project, const QString& quantity, float value, const QString& ending) {
+    return project.prompts.warnAndGoOn(title, inconsistency(quantity, value, ending));
+}
+
+bool checkSample(const Project& project, const SetUp& setUp) {
+    if (const float area = shearArea(setUp); area < negligible)
+        return refuse(project, inconsistency("Scherfläche AP =", area, "[m²]"));
+    if (setUp.HP <= 0)
+        return refuse(project, inconsistency("Probenhöhe HP =", setUp.HP, "[mm]"));
+    if (setUp.RHD > 0 && initialVoidRatio(setUp) == 0)
+        return tolerate(project, "Verh. Feststoffdichte zu Trockendichte", setUp.RHS / setUp.RHD, "<= 1");
+    return true;
+}
+
+bool checkPointDistance(const Project& project, const EvaluationPresets& presets) {
+    return presets.N >= 1 || refuse(project, project.text("Der Glättungsfaktor n muß mindestens 1 sein!",
+                                                          "The smoothing factor n must be at least 1!"));
+}
+
+bool checkReadings(const Project& project, std::span<const Reading> readings, const SetUp& setUp) {
+    if (readings.empty())
+        return refuse(project, project.text("Der Versuch hat keine Meßwerte!", "The test has no readings!"));
+    if (!startOfShearing(readings, setUp))
+        return refuse(project, project.text("Kein Meßwert TU liegt über der Fehlerschranke!",
+                                            "No reading of TU is above the error bound!"));
+    return true;
+}
+
+/// `letter` ends the names of the point's quantities: F for the peak, R for the residual strength.
+bool checkStrength(const Project& project, const CharacteristicPoint& point, const ShearCurve& curve,
+                   QChar letter) {
+    const auto check = [&](const QString& quantity, float value, float least, const QString& unit) {
+        return value >= least || tolerate(project, quantity.arg(point.TXT, letter), value, unit);
+    };
+    return check("Normalspannung  bei %1 SI%2 =", curve.normalStress[point.IPKT], negligible, "[kN/m²]") &&
+           check("%1 TA%2 =", point.YP, negligible, "[kN/m²]") &&
+           check("Verschiebung bei %1 U%2 =", point.XP, 0, "[mm]");
+}
+
+/// The stored curve may stem from other presets than those of now.
+bool checkStoredCurve(const Project& project, const ShearCurve& curve, TestKind kind,
+                      const EvaluationPresets& presets) {
+    if (curve.size() == 0)
+        return refuse(project, project.text("Der Versuch hat keine Scherkurve. Bitte neu berechnen!",
+                                            "The test has no shear curve. Please calculate it first!"));
+    if (kind != TestKind::SingleShearing)
+        return true;
+    if (presets.BVERF != FrictionMethod::Conventional && presets.BVERF != FrictionMethod::WithDilatancy)
+        return refuse(project,
+                      project.text("Unbekanntes Berechnungsverfahren!", "Unknown calculation method!"));
+    if (curve.size() <= presets.N) {
+        project.prompts.warn("Auswerten - Ableitungen", highestOrderMessage(0, presets.N));
+        return false;
+    }
+    return checkPointDistance(project, presets);
+}
+
+// The first stage.
+
+struct Test {
+    SetUp setUp;
+    std::vector<Reading> readings;
+    EvaluationPresets presets;
+};
+
+std::optional<Test> readTest(const Project& project, int id) {
+    const auto setUp = readSetUp(project, id);
+    auto readings = setUp ? readReadings(project, id) : std::nullopt;
+    const auto presets = readings ? readEvaluationPresets(project, id) : std::nullopt;
+    if (!presets)
+        return std::nullopt;
+    return Test{*setUp, std::move(*readings), *presets};
+}
+
+bool storeShearing(const Project& project, int id, const SampleState& start, const ShearCurve& curve,
+                   const CharacteristicPoints& strength, const CharacteristicPoints& dilatancy) {
+    Transaction transaction(project.cnnX);
+    if (!writeCharacteristicPoints(project, id, shearStressPicture, strength) ||
+        !writeCharacteristicPoints(project, id, heavePicture, dilatancy) ||
+        !writeStartValues(project, id, start))
+        return false;
+    project.progress.setValue(60);
+    if (!writeShearCurve(project, id, curve))
+        return false;
+    transaction.commit();
+    return true;
+}
+
+bool calculate(const Project& project, int id, const Test& test) {
+    const auto& [setUp, readings, presets] = test;
+    if (!checkSample(project, setUp) || !checkPointDistance(project, presets) ||
+        !checkReadings(project, readings, setUp))
+        return false;
+
+    const std::size_t start = startOfShearing(readings, setUp).value();
+    std::vector<SampleState> consolidation;
+    for (std::size_t i = 0; i <= start; ++i)
+        consolidation.push_back(sampleState(readings[i], setUp));
+    if (!writeConsolidation(project, id, consolidation))
+        return false;
+    project.progress.setValue(46);
+
+    const ShearCurve curve = shearCurve(std::span(readings).subspan(start), setUp, presets);
+    if (curve.size() - 1 <= presets.N)
+        return refuse(project, "Fehlerschranke für TU zu groß!");
+
+    CharacteristicPoints strength, dilatancy;
+    if (setUp.VART == TestKind::SingleShearing) {
+        strength = strengthPoints(curve, presets);
+        if (!checkStrength(project, strength[point::Peak], curve, 'F') ||
+            !checkStrength(project, strength[point::Residual], curve, 'R'))
+            return false;
+        dilatancy = dilatancyPoints(curve, presets.N);
+    } else if (setUp.VART == TestKind::RepeatedShearing) {
+        strength = strokeMaxima(curve);
+    }
+    return storeShearing(project, id, consolidation.back(), curve, strength, dilatancy);
+}
+
+} // namespace
+
+bool clsBERECHNEN::BERECHNUNG() const {
+    bool stored = false;
+    Guard(project_.prompts, product::shortName, Guard::VbFehlerNoBlank).step([&] {
+        project_.progress.setValue(0);
+        const auto test = readTest(project_, id_);
+        project_.progress.setValue(42);
+        stored = test && calculate(project_, id_, *test);
+    });
+    if (stored)
+        project_.progress.setValue(100);
+    return stored;
+}
+
+bool KENNWERTE(const Project& project, int id) {
+    const auto curve = readShearCurve(project, id);
+    return curve && KENNWERTE(project, id, *curve);
+}
+
+bool KENNWERTE(const Project& project, int id, const ShearCurve& curve) {
+    const auto setUp = readSetUp(project, id);
+    const auto presets = setUp ? readEvaluationPresets(project, id) : std::nullopt;
+    if (!presets)
+        return false;
+    const TestKind kind = setUp->VART;
+    if (kind != TestKind::SingleShearing && kind != TestKind::RepeatedShearing)
+        return true;
+
+    project.progress.setValue(30);
+    const auto strength = readCharacteristicPoints(project, id, shearStressPicture);
+    const auto dilatancy = strength ? readCharacteristicPoints(project, id, heavePicture) : std::nullopt;
+    if (!dilatancy || !checkStoredCurve(project, curve, kind, *presets))
+        return false;
+
+    const Findings findings = kind == TestKind::SingleShearing
+                                  ? singleShearingResults(curve, *strength, *dilatancy, *presets)
+                                  : Findings{repeatedShearingResults(curve, *strength)};
+    for (const QString& remark : findings.remarks)
+        project.prompts.ask({product::shortName, remark, Icon::None});
+    project.progress.setValue(85);
+    return writeResults(project, id, findings.results, kind);
+}
+
+} // namespace ostralim

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "evaluation/results.h"
+
+/// The evaluation of a test as it is stored. What a table lacks reads as 0. After a failure, which the
+/// store has reported, a reader returns nothing and a writer false.
+namespace ostralim {
+
+/// The pictures under whose numbers the curves and their points are stored.
+inline constexpr int shearStressPicture = 11;
+inline constexpr int heavePicture = 13;
+
+std::optional<Results> readResults(const Project& project, int id);
+/// The series of the curve all have the same length.
+std::optional<ShearCurve> readShearCurve(const Project& project, int id);
+/// The points of a picture, each at the place of its LFDNR (see namespace point).
+std::optional<CharacteristicPoints> readCharacteristicPoints(const Project& project, int id, int picture);
+
+/// The states from the first reading to the start of shearing, into A2.
+bool writeConsolidation(const Project& project, int id, std::span<const SampleState> states);
+/// E1, EP1 and SI1.
+bool writeStartValues(const Project& project, int id, const SampleState& start);
+/// The other results that this kind of test has.
+bool writeResults(const Project& project, int id, const Results& results, TestKind kind);
+bool writeShearCurve(const Project& project, int id, const ShearCurve& curve);
+/// Replaces all points of a picture.
+bool writeCharacteristicPoints(const Project& project, int id, int picture,
+                               const CharacteristicPoints& points);
+
+} // namespace ostralim
