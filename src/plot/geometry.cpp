@@ -35,9 +35,9 @@ QPointF polar(double length, double direction) {
 }
 
 QPolygonF arrowHead(QPointF tail, QPointF tip) {
-    const double side = std::min(2.5, QLineF(tail, tip).length() / 2);
+    const double side = std::min(arrowLength, QLineF(tail, tip).length() / 2);
     const double back = RICHTUNGSWINKEL(tip, tail);
-    return QList{tip, tip + polar(side, back + 15 * degree), tip + polar(side, back - 15 * degree)};
+    return QList{tip, tip + polar(side, back + arrowOpening), tip + polar(side, back - arrowOpening)};
 }
 
 std::optional<QLineF> clipped(const QLineF& line, const QRectF& window) {
@@ -52,7 +52,7 @@ std::optional<QLineF> clipped(const QLineF& line, const QRectF& window) {
     return QLineF(from.transposed(), to.transposed());
 }
 
-std::vector<QPolygonF> clipped(const QPolygonF& polyline, const QRectF& window) {
+void drawClipped(Drawing& drawing, const QPolygonF& polyline, const QRectF& window, const Pen& pen) {
     std::vector<QPolygonF> runs;
     for (qsizetype i = 1; i < polyline.size(); ++i) {
         const auto part = clipped(QLineF(polyline[i - 1], polyline[i]), window);
@@ -62,7 +62,8 @@ std::vector<QPolygonF> clipped(const QPolygonF& polyline, const QRectF& window) 
             runs.emplace_back(QList{part->p1()});
         runs.back() << part->p2();
     }
-    return runs;
+    for (QPolygonF& run : runs)
+        drawing.polyline(std::move(run), pen);
 }
 
 } // namespace ostralim

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "plot/drawing.h"
+
 #include <QLineF>
-#include <QPolygonF>
-#include <QRectF>
 
 #include <numbers>
 #include <optional>
-#include <vector>
 
 /// Plane geometry on the page: millimetres, y pointing down, so angles in radians run clockwise.
 namespace ostralim {
@@ -20,12 +19,14 @@ double RICHTUNGSWINKEL(QPointF from, QPointF to);
 /// The step of that length in that direction.
 QPointF polar(double length, double direction);
 
+inline constexpr double arrowLength = 2.5;
+inline constexpr double arrowOpening = 15 * degree; ///< To either side.
 /// The triangle of an arrow head, tip first. It takes at most half of the way from the tail.
 QPolygonF arrowHead(QPointF tail, QPointF tip);
 
 /// The part of a line inside a window, whose edges belong to it.
 std::optional<QLineF> clipped(const QLineF& line, const QRectF& window);
-/// The runs of a polyline inside a window. Lines without length are left out.
-std::vector<QPolygonF> clipped(const QPolygonF& polyline, const QRectF& window);
+/// Draws the runs of a polyline that lie inside a window. Lines without length are left out.
+void drawClipped(Drawing& drawing, const QPolygonF& polyline, const QRectF& window, const Pen& pen);
 
 } // namespace ostralim

@@ -1,0 +1,111 @@
+#include "plot/stored_objects.h"
+
+#include "plot/diagram.h"
+#include "plot/geometry.h"
+#include "store/data_access.h"
+
+#include <map>
+
+namespace ostralim {
+namespace {
+
+/// The KEN of the rows that are drawn, in G1, G2_1 and G3, and in G2_2.
+constexpr int drawnObject = 0;
+constexpr auto drawnPoint = "W";
+
+/// A row by the names of its columns.
+class StoredRow {
+public:
+    StoredRow(const QStringList& columns, Row values) {
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            values_[columns[i]] = values[i];
+    }
+
+    template <class T>
+    T get(const QString& column) const {
+        if constexpr (std::is_enum_v<T>)
+            return static_cast<T>(get<std::int16_t>(column));
+        else
+            return valueAs<T>(values_.at(column));
+    }
+
+    QColor colour() const { return paletteColour(get<PaletteColour>("FB")); }
+    Pen pen() const { return {get<LineStyle>("LA"), get<float>("LB"), colour()}; }
+
+private:
+    std::map<QString, Value> values_;
+};
+
+void drawText(clsGRAFIK& diagram, const StoredRow& row) {
+    diagram.SCHRIFTEINSTELLUNGEN({.size = row.get<std::int16_t>("SG"),
+                                  .bold = row.get<bool>("SF"),
+                                  .underline = row.get<bool>("SU"),
+                                  .italic = row.get<bool>("SK"),
+                                  .face = row.get<QString>("SA")},
+                                 row.colour());
+    diagram.TEXT({row.get<float>("XP"), row.get<float>("YP")}, row.get<QString>("TXT"), Coordinates::World,
+                 {row.get<TextX>("ARX"), row.get<TextY>("ARY"), row.get<std::int16_t>("WI")});
+}
+
+void drawPolyline(clsGRAFIK& diagram, const StoredRow& row) {
+    clsDATEN points(diagram.project(), "G2_2");
+    points.ESPK1 = "KEN";
+    points.ESPK1W = drawnPoint;
+    std::vector<float> X, Y;
+    points.DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"LFDNR", row.get<int>("LFDNR")}, "PKTNR"})
+        .read({"PX", "PY"}, [&](Row point) {
+            X.push_back(valueAs<float>(point[0]));
+            Y.push_back(valueAs<float>(point[1]));
+        });
+    if (X.empty())
+        return;
+    diagram.LINIENEINSTELLUNGEN(row.pen());
+    diagram.POLYGON(X, Y,
+                    {.PSIT = row.get<PointChoice>("PSIT"),
+                     .PSTYP = row.get<PointSymbol>("PSTYP"),
+                     .PNR = row.get<PointChoice>("PNR"),
+                     .TEXT = row.get<QString>("TXT"),
+                     .LAGETEXT = row.get<LabelPlace>("LAGETEXT"),
+                     .LAGEPFEIL = row.get<ArrowPlace>("LAGEPFEIL")});
+}
+
+void drawCircle(clsGRAFIK& diagram, const StoredRow& row) {
+    diagram.LINIENEINSTELLUNGEN(row.pen());
+    diagram.KREIS({.centre = {row.get<float>("MPX"), row.get<float>("MPY")},
+                   .R = row.get<float>("R"),
+                   .AL1 = row.get<float>("AL1") * degree,
+                   .AL2 = row.get<float>("AL2") * degree,
+                   .LAGEPFEIL = row.get<ArcEnds>("LAGEPFEIL")});
+}
+
+struct ObjectKind {
+    const char* table;
+    const char* columns;
+    void (*draw)(clsGRAFIK&, const StoredRow&);
+};
+
+/// In the order of drawing.
+constexpr ObjectKind objectKinds[]{
+    {"G1", "SA SG SF SU SK FB XP YP TXT WI ARX ARY", drawText},
+    {"G2_1", "LFDNR TXT LA FB LB PSTYP PSIT PNR LAGETEXT LAGEPFEIL", drawPolyline},
+    {"G3", "LA FB LB MPX MPY AL1 AL2 R LAGEPFEIL", drawCircle},
+};
+
+} // namespace
+
+void drawStoredObjects(clsGRAFIK& diagram, Guard& guard) {
+    for (const ObjectKind& kind : objectKinds) {
+        const QStringList columns = QString(kind.columns).split(' ');
+        std::vector<StoredRow> rows;
+        guard.step([&] {
+            clsDATEN(diagram.project(), kind.table)
+                .DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"KEN", drawnObject}, "LFDNR"})
+                .read(columns, [&](Row values) { rows.emplace_back(columns, values); });
+        });
+        for (const StoredRow& row : rows)
+            guard.step([&] { kind.draw(diagram, row); });
+        diagram.SCHRIFTEINSTELLUNGEN();
+    }
+}
+
+} // namespace ostralim
