@@ -1,6 +1,7 @@
 #include "exchange/dataset_list.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,9 +13,11 @@ DatasetList::DatasetList(const Project& project, SelectionMode mode) {
     setRootIsDecorated(false);
     setAlternatingRowColors(true);
     setAllColumnsShowFocus(true);
-    const int letter = fontMetrics().averageCharWidth();
-    setColumnWidth(0, 16 * letter);
-    setMinimumSize(60 * letter, 18 * fontMetrics().height());
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+QSize DatasetList::sizeHint() const {
+    return {50 * fontMetrics().averageCharWidth(), 20 * fontMetrics().height()};
 }
 
 void DatasetList::setDatasets(std::vector<Dataset> datasets) {

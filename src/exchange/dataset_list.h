@@ -22,6 +22,8 @@ public:
     QWidget* framed(const QString& caption);
 
 private:
+    QSize sizeHint() const override;
+
     std::vector<Dataset> datasets_;
 };
 

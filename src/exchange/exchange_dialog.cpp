@@ -48,6 +48,8 @@ void frmEXPIMP::arrange() {
                                lstFREMD->framed(project_.text("Anderes Projekt", "Other project"))));
     buttonRow->insertWidget(0, status_);
     offerOnlyClose(project_.text("Schließen", "Close"));
+    cboPROJEKT->setFocus();
+    resize(sizeHint());
 }
 
 void frmEXPIMP::browse() {

@@ -52,6 +52,8 @@ void frmEXPINF::arrange() {
                                                       "This project's entries in DORVEK"))));
     buttonRow->insertWidget(0, status_);
     offerOnlyClose(project_.text("Schließen", "Close"));
+    lstDATENSAETZE->setFocus();
+    resize(sizeHint());
 }
 
 void frmEXPINF::listDatasets() {

@@ -31,6 +31,8 @@ void typeset(QTextDocument& document, const QPalette& palette) {
             QTextTableFormat format = table->format();
             format.setBorderCollapse(true);
             format.setBorderBrush(palette.mid());
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setTopMargin(8);
             format.setCellPadding(5);
             table->setFormat(format);
         }
@@ -69,6 +71,7 @@ HelpWindow::HelpWindow(std::vector<Topic> topics, Language language, QWidget& ow
     columns->addWidget(text_, 1);
     body->addLayout(columns);
     offerOnlyClose(Wording{"Schließen", "Close"}.in(language));
+    contents_->setFocus();
     resize(900, 640);
 }
 
