@@ -7,7 +7,7 @@ namespace {
 
 constexpr int digitsOfANumberBox = 12;
 
-enum LineColumn { CaptionColumn, FieldColumn, UnitColumn };
+enum LineColumn { CaptionColumn, FieldColumn, UnitColumn, RestColumn };
 
 } // namespace
 
@@ -38,6 +38,23 @@ QComboBox* editableList(const QStringList& entries) {
     return list;
 }
 
+void showOnly(QWidget& field) {
+    QPalette colours = field.palette();
+    for (const auto role : {QPalette::Text, QPalette::ButtonText})
+        colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+    field.setPalette(colours);
+    field.setEnabled(false);
+}
+
+void setLocked(QLineEdit& box, bool locked) {
+    QPalette colours;
+    if (locked)
+        for (const auto role : {QPalette::Base, QPalette::Text})
+            colours.setColor(role, colours.color(QPalette::Disabled, role));
+    box.setPalette(colours);
+    box.setReadOnly(locked);
+}
+
 QString symbol(const QString& letter, const QString& index) {
     return QString("%1<sub><big>%2</big></sub>&nbsp;=").arg(letter, index);
 }
@@ -45,7 +62,7 @@ QString symbol(const QString& letter, const QString& index) {
 Lines::Lines(QWidget* parent) : QGridLayout(parent) {
     setHorizontalSpacing(8);
     setVerticalSpacing(8);
-    setColumnStretch(UnitColumn, 1);
+    setColumnStretch(RestColumn, 1);
 }
 
 void Lines::add(const QString& caption, QWidget* field, const QString& unit, const QString& tooltip) {
@@ -56,6 +73,14 @@ void Lines::add(const QString& caption, QWidget* field, const QString& unit, con
 
 void Lines::addWide(const QString& caption, QWidget* field, const QString& tooltip) {
     addWidget(field, addCaption(caption, field, tooltip), FieldColumn, 1, 2);
+}
+
+void Lines::append(std::initializer_list<QWidget*> controls) {
+    auto* rest = new QHBoxLayout;
+    for (QWidget* control : controls)
+        rest->addWidget(control);
+    rest->addStretch();
+    addLayout(rest, lineCount_ - 1, RestColumn);
 }
 
 int Lines::addCaption(const QString& caption, QWidget* field, const QString& tooltip) {
@@ -80,6 +105,11 @@ QGroupBox* framed(const QString& caption, QLayout* content) {
     weight.setBold(false);
     inside->setFont(weight);
     return frame;
+}
+
+void spaceAsTab(QLayout& layout) {
+    layout.setContentsMargins(20, 20, 20, 20);
+    layout.setSpacing(16);
 }
 
 } // namespace ostralim

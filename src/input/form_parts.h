@@ -15,6 +15,11 @@ QComboBox* fixedList(const QStringList& entries);
 /// A list that takes any typed text, empty at first.
 QComboBox* editableList(const QStringList& entries = {});
 
+/// Disables a field that the program fills, leaving its value easy to read.
+void showOnly(QWidget& field);
+/// A locked box is grey and read-only, but still takes the focus.
+void setLocked(QLineEdit& box, bool locked);
+
 /// The caption of a quantity, such as ρ with a lowered s, and its equals sign. Rich text.
 QString symbol(const QString& letter, const QString& index = {});
 
@@ -26,6 +31,8 @@ public:
     void add(const QString& caption, QWidget* field, const QString& unit = {}, const QString& tooltip = {});
     /// For a field that needs the room of the unit, too.
     void addWide(const QString& caption, QWidget* field, const QString& tooltip = {});
+    /// Continues the last line after its unit.
+    void append(std::initializer_list<QWidget*> controls);
 
 private:
     int addCaption(const QString& caption, QWidget* field, const QString& tooltip);
@@ -35,5 +42,7 @@ private:
 
 /// A frame with a bold caption around `content`, which keeps to its top.
 QGroupBox* framed(const QString& caption, QLayout* content);
+/// The margins and gaps of the frames on a tab.
+void spaceAsTab(QLayout& layout);
 
 } // namespace ostralim

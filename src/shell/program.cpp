@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "platform/product.h"
+#include "shell/dataset_commands.h"
 #include "shell/exchange_commands.h"
 #include "shell/help_commands.h"
 #include "shell/project_commands.h"
@@ -14,6 +15,7 @@ struct Program::Commands {
 
     HelpCommands help{window, desktop};
     ProjectCommands project{window, desktop, [this] { help.showTopic(HelpTopic::Compaction); }};
+    DatasetCommands datasets{window};
     ExchangeCommands exchange{window};
 };
 

@@ -73,7 +73,7 @@ bool FieldChecks::check(QWidget& field) {
 }
 
 bool FieldChecks::checkCurrent() {
-    return checkLeftField() && (!window_.focusWidget() || check(*window_.focusWidget()));
+    return checkLeftFields() && (!window_.focusWidget() || check(*window_.focusWidget()));
 }
 
 bool FieldChecks::checkAll() {
@@ -81,22 +81,24 @@ bool FieldChecks::checkAll() {
 }
 
 bool FieldChecks::eventFilter(QObject* receiver, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress || checking_ || !isInside(window_, receiver))
+    const bool isClick = event->type() == QEvent::MouseButtonPress;
+    if (!(isClick || event->type() == QEvent::KeyPress) || checking_ || !isInside(window_, receiver))
         return false;
-    // A press has moved the focus before it arrives here, except on a tab, which takes none.
-    return qobject_cast<QTabBar*>(receiver) ? !checkCurrent() : !checkLeftField();
+    // A click has moved the focus before it arrives here, except on a tab, which takes none.
+    return isClick && qobject_cast<QTabBar*>(receiver) ? !checkCurrent() : !checkLeftFields();
 }
 
 void FieldChecks::noteFocusChange(QWidget* from, QWidget* to) {
-    if (checking_ || left_ || !checkOf(from) || !isInside(window_, to))
+    if (checking_ || !checkOf(from) || !isInside(window_, to))
         return;
-    left_ = from;
-    QMetaObject::invokeMethod(this, &FieldChecks::checkLeftField, Qt::QueuedConnection);
+    left_.push_back(from);
+    QMetaObject::invokeMethod(this, &FieldChecks::checkLeftFields, Qt::QueuedConnection);
 }
 
-bool FieldChecks::checkLeftField() {
-    QWidget* const field = std::exchange(left_, nullptr);
-    return !field || !window_.isVisible() || check(*field);
+bool FieldChecks::checkLeftFields() {
+    return std::ranges::all_of(std::exchange(left_, {}), [this](QWidget* field) {
+        return field == window_.focusWidget() || !window_.isVisible() || check(*field);
+    });
 }
 
 const FieldChecks::Check* FieldChecks::checkOf(const QWidget* field) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -36,13 +35,13 @@ public:
 private:
     bool eventFilter(QObject* receiver, QEvent* event) override;
     void noteFocusChange(QWidget* from, QWidget* to);
-    bool checkLeftField();
+    bool checkLeftFields();
     const Check* checkOf(const QWidget* field) const;
 
     QWidget& window_;
     std::vector<std::pair<QWidget*, Check>> checks_;
-    /// Qt cannot veto a focus change, so the field that was left waits here until the change is over.
-    QPointer<QWidget> left_;
+    /// Qt cannot veto a focus change, so a field that was left waits here until the change is over.
+    std::vector<QWidget*> left_;
     bool checking_ = false;
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "input/test_fields.h"
+#include "widgets/child_window.h"
+#include "widgets/field_checks.h"
+
+#include <QTabWidget>
+
+namespace ostralim {
+
+/// The input window of one test: its label, set-up, readings and evaluation presets.
+class mdiEINGABE : public ChildWindow {
+public:
+    mdiEINGABE(const Project& project, WindowHost& host);
+
+    /// Fills the new window from a stored dataset.
+    void OEFFNEN(int AKTID);
+    /// Commits an open cell and checks what was being typed, and the label. Call it before OK().
+    /// False after a message; the refused value then has the focus.
+    bool confirmInput();
+    /// Completes the input and stores it as an active dataset, all or nothing. False after a message.
+    bool OK(int AKTID);
+
+    /// Completes the input: defaults for empty fields, dates, times and displacements for the readings.
+    void ERGAENZEN();
+    /// Formats the numbers and the readings, and enables what the choices call for.
+    void FORMATIEREN();
+
+    void activated() override { txtKEN->setFocus(); }
+
+    QLineEdit* const txtKEN = new QLineEdit;  ///< The dataset's label.
+    QLineEdit* const txtKOM = new QLineEdit;  ///< The comment.
+    QTabWidget* const SSTab = new QTabWidget; ///< Holds the three tabs.
+    GeneralTab* const general = new GeneralTab;
+    ReadingsTab* const readings;
+    PresetsTab* const presets = new PresetsTab;
+
+private:
+    void arrange();
+    void addChecks();
+    void connectChoices();
+    void chooseDevice();
+    clsDATEN deviceTable() const;
+
+    const Project& project_;
+    const FormFields heading_{{"KEN", txtKEN}, {"KOM", txtKOM}};
+    const TestFields fields_{*general, *readings, *presets};
+    FieldChecks checks_{*this};
+};
+
+} // namespace ostralim

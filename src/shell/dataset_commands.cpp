@@ -1,0 +1,126 @@
+#include "shell/dataset_commands.h"
+
+#include "input/input_window.h"
+#include "widgets/long_work.h"
+
+namespace ostralim {
+namespace {
+
+constexpr Wording noneChosen{"Es gibt keinen aktuellen Datensatz!", "There is no selected file!"};
+constexpr Wording severalChosen{"Es kann nur ein aktueller Datensatz geöffnet werden!",
+                                "Only one file can be opened!"};
+constexpr Wording deletionWarning{"Datensatz %1 wird gelöscht!", "File %1 will be deleted!"};
+constexpr Wording overwriteQuestion{"Soll der vorhandene Datensatz %1 überschrieben werden?",
+                                    "Do you want to overwrite the file %1?"};
+
+} // namespace
+
+DatasetCommands::DatasetCommands(frmMAIN& window) : window_(window), project_(window.project()) {
+    window.bind(window.menus.mnuNEU, [this](Guard&) { create(); });
+    window.bind(window.menus.mnuOEFFNEN, [this](Guard&) { open(); });
+    window.bind(window.menus.mnuAUSWAHL, [this](Guard&) { select(); });
+    window.bind(window.menus.mnuLOESCHEN, [this](Guard&) { remove(); });
+    window.bind(Panel::SaveInput, [this](Guard&) { saveInput(); });
+    window.bind(Panel::DiscardInput, [this](Guard&) { endInput(); });
+}
+
+void DatasetCommands::create() {
+    beginInput();
+    window_.stbMAIN.showDatasets({});
+}
+
+void DatasetCommands::open() {
+    while (const auto chosen = choose(frmAUSWAHL::Mode::Open)) {
+        if (chosen->size() == 1) {
+            const LongWork work;
+            beginInput().OEFFNEN(chosen->front().ID);
+            return;
+        }
+        const QString complaint = project_.text(chosen->empty() ? noneChosen : severalChosen);
+        if (!project_.prompts.warnAndGoOn(window_.menus.mnuOEFFNEN->text(), complaint))
+            return;
+    }
+}
+
+void DatasetCommands::select() {
+    const auto chosen = choose(frmAUSWAHL::Mode::Select);
+    if (!chosen)
+        return;
+    window_.workspace().markChanged();
+    if (chosen->size() > 1)
+        discardSeries(project_.cnnX); // Even the same series: choosing it again is the way to start afresh.
+}
+
+void DatasetCommands::remove() {
+    const auto chosen = choose(frmAUSWAHL::Mode::Delete);
+    if (!chosen)
+        return;
+    window_.workspace().markChanged();
+    std::vector<int> condemned, kept;
+    for (const Dataset& dataset : *chosen) {
+        const QString warning = project_.text(deletionWarning).arg(dataset.KEN);
+        const bool confirmed = project_.prompts.warnAndGoOn(window_.menus.mnuLOESCHEN->text(), warning);
+        (confirmed ? condemned : kept).push_back(dataset.ID);
+    }
+
+    const LongWork work;
+    Transaction transaction(project_.cnnX);
+    activateDatasets(project_.cnnX, kept); // First, so that it sees what remains as another series.
+    for (const int id : condemned)
+        deleteDataset(project_.cnnX, id);
+    transaction.commit();
+    window_.DATENSATZANZEIGEN();
+}
+
+void DatasetCommands::saveInput() {
+    mdiEINGABE& input = *window_.loaded<mdiEINGABE>().at(0);
+    if (!input.confirmInput())
+        return;
+    const QString label = input.txtKEN->text();
+    const std::optional<Dataset> existing = findDataset(project_.cnnX, label);
+    if (existing && !project_.prompts.confirm(window_.stbMAIN.panel(Panel::SaveInput).text(),
+                                              project_.text(overwriteQuestion).arg(label)))
+        return;
+
+    const LongWork work;
+    Transaction transaction(project_.cnnX);
+    const int id = existing ? existing->ID : newDatasetId(project_.cnnX);
+    if (!input.OK(id))
+        return;
+    activateDatasets(project_.cnnX, {id});
+    transaction.commit();
+    window_.workspace().markChanged();
+    endInput();
+}
+
+std::optional<std::vector<Dataset>> DatasetCommands::choose(frmAUSWAHL::Mode mode) {
+    if (!frmAUSWAHL(project_, mode, &window_).ask())
+        return std::nullopt;
+    window_.DATENSATZANZEIGEN();
+    return activeDatasets(project_.cnnX);
+}
+
+mdiEINGABE& DatasetCommands::beginInput() {
+    auto* input = new mdiEINGABE(project_, window_);
+    window_.loadChild(input);
+    window_.showChild(*input);
+    setInputOpen(true);
+    return *input;
+}
+
+void DatasetCommands::endInput() {
+    for (mdiEINGABE* input : window_.loaded<mdiEINGABE>())
+        window_.unloadChild(*input);
+    setInputOpen(false);
+    window_.DATENSATZANZEIGEN();
+}
+
+void DatasetCommands::setInputOpen(bool open) {
+    for (const Panel panel : {Panel::SaveInput, Panel::DiscardInput})
+        window_.setPanelVisible(panel, open);
+    const Menus& menus = window_.menus;
+    for (QMenu* menu : {menus.mnuDATEI, menus.mnuAUSWERTEN, menus.mnuEXTRAS})
+        menu->setEnabled(!open);
+}
+
+} // namespace ostralim

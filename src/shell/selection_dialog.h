@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/guard.h"
+#include "store/datasets.h"
+#include "store/project.h"
+#include "widgets/dialog.h"
+
+class QListWidget;
+
+namespace ostralim {
+
+/// The list from which the File commands let the user choose datasets. OK makes exactly the chosen
+/// ones active.
+class frmAUSWAHL : public Dialog {
+public:
+    enum class Mode {
+        Open,   ///< One dataset at most.
+        Select, ///< Any number, but only evaluated datasets join a series.
+        Delete, ///< Any number.
+    };
+
+    frmAUSWAHL(const Project& project, Mode mode, QWidget* parent);
+
+    void accept() override;
+
+    QListWidget* const lstKEN; ///< The labels.
+
+private:
+    void fill();
+    void place();
+    void applyRule();
+    bool mayJoin(const Dataset& dataset) const;
+    Guard guard() const;
+
+    const Project& project_;
+    Mode mode_;
+    std::vector<Dataset> datasets_; ///< In the order of the list.
+};
+
+} // namespace ostralim

@@ -1,0 +1,207 @@
+#include "input/input_window.h"
+#include "platform/files.h"
+#include "support/fake_host.h"
+#include "support/project_fixture.h"
+
+#include <QTabBar>
+#include <QTest>
+
+namespace ostralim {
+namespace {
+
+class InputWindow : public test::ProjectFixture {
+protected:
+    InputWindow() {
+        presets.executeScript(
+            "INSERT INTO TQB_V1 VALUES (0, 'Rahmen', 0.0125, 1, 60, 0.0004, 0.002, 0.01, 0.02, 0.3)");
+    }
+
+    /// Shows a new window, with a label and a water content unless a dataset is opened in it.
+    mdiEINGABE& show(std::optional<int> id = {}) {
+        auto* window = new mdiEINGABE(project, host);
+        host.loadChild(window);
+        host.showChild(*window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        if (id) {
+            window->OEFFNEN(*id);
+        } else {
+            window->txtKEN->setText("P1");
+            window->general->txtWG->setText("12,5");
+        }
+        return *window;
+    }
+
+    static void chooseDevice(mdiEINGABE& window) { QTest::keyClick(window.general->cboGER, Qt::Key_Down); }
+    static GridModel& cells(mdiEINGABE& window) { return *window.readings->msgFLX->EFLX; }
+    static void enterForces(mdiEINGABE& window, const QStringList& forces) {
+        cells(window).setRowCount(static_cast<int>(forces.size()));
+        cells(window).NUMMERIEREN();
+        for (int row = 0; row < forces.size(); ++row) {
+            cells(window).enterValue(row, 1, QString("3.4.26"));
+            cells(window).enterValue(row, 2, QString("10:%1").arg(row));
+            cells(window).enterValue(row, 4, forces[row]);
+        }
+    }
+
+    test::FakeHost host;
+};
+
+TEST_F(InputWindow, StoresACompletedTestAndShowsItAgainWhateverBecomesOfTheDevice) {
+    mdiEINGABE& window = show();
+    chooseDevice(window);
+    window.general->cboVART->setCurrentIndex(0);
+    window.general->txtV1->setText("0,5");
+    window.general->txtHP->setText("20");
+    window.general->optBORHS[0]->click();
+    window.presets->txtFST->setText("1");
+    enterForces(window, {"0", "5", "6"});
+    ASSERT_TRUE(window.OK(4));
+
+    EXPECT_EQ(rows("SELECT * FROM E1"), "4,P1,,1");
+    EXPECT_EQ(rows("SELECT * FROM E2"),
+              "4,0,Rahmen,1,2.65,1,,0.125,20,60,0.0125,0.5,,0.0004,0.002,0.01,0.02,1,1,,keine");
+    EXPECT_EQ(rows("SELECT I1, DATUM, UHRZEIT, NU, TU, UU FROM E3"),
+              "0,2026-04-03,10:00:00,,0,0; 1,2026-04-03,10:01:00,,5,0.5; 2,2026-04-03,10:02:00,,6,1");
+    EXPECT_EQ(rows("SELECT * FROM E4"), "4,0,10,0,0.05,5,0,-0.01,10,0,0.3");
+
+    presets.executeScript("UPDATE TQB_V1 SET DP = 99");
+    mdiEINGABE& again = show(4);
+    EXPECT_EQ(again.general->txtWG->text(), "12,500");
+    EXPECT_EQ(again.general->txtDP->text(), "60,00");
+    EXPECT_EQ(again.general->txtFN->text(), "0,0004");
+    EXPECT_EQ(cells(again).EMATRIX(1, 9), "0,500");
+    ASSERT_TRUE(again.OK(5));
+    for (const char* table : {"E2", "E3", "E4"}) {
+        const QString of = QString("SELECT * FROM %1 WHERE ID = ").arg(table);
+        const QString original = rows(of + "4");
+        sql(QString("DELETE FROM %1 WHERE ID = 4; UPDATE %1 SET ID = 4").arg(table));
+        EXPECT_EQ(rows(of + "4"), original);
+    }
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(InputWindow, LeavesTheLimitsOfARepeatedShearingEmpty) {
+    mdiEINGABE& window = show();
+    window.general->cboVART->setCurrentIndex(1);
+    ASSERT_TRUE(window.OK(1));
+    EXPECT_EQ(rows("SELECT VART, PF, FST FROM E2"), "1,-1,0");
+    EXPECT_EQ(rows("SELECT * FROM E4"), "1,0,10,0,,,0,,,-1,");
+}
+
+TEST_F(InputWindow, ReplacesAllStoredReadings) {
+    mdiEINGABE& window = show();
+    for (const int count : {10, 8}) {
+        cells(window).setRowCount(count);
+        cells(window).NUMMERIEREN();
+        ASSERT_TRUE(window.OK(1));
+    }
+    EXPECT_EQ(rows("SELECT count(*), min(I1), max(I1) FROM E3"), "8,0,7");
+
+    cells(window).removeRowsIf([](int) { return true; });
+    window.general->optBOELEK[0]->click();
+    ASSERT_TRUE(window.OK(1));
+    EXPECT_EQ(rows("SELECT count(*) FROM E3"), "0");
+    EXPECT_FALSE(show(1).readings->msgFLX->isEnabled());
+}
+
+TEST_F(InputWindow, KeepsTheOldDatasetWholeWhenAValueCannotBeStored) {
+    mdiEINGABE& window = show();
+    enterForces(window, {"1", "2"});
+    ASSERT_TRUE(window.OK(1));
+
+    window.txtKOM->setText("neu");
+    enterForces(window, {"3", "vier"});
+    EXPECT_FALSE(window.OK(1));
+    EXPECT_EQ(std::exchange(prompts.shown, {}).size(), 1u);
+    EXPECT_EQ(rows("SELECT KOM, TU FROM E1, E3"), ",1; ,2");
+}
+
+TEST_F(InputWindow, AsksAboutAMissingWaterContent) {
+    mdiEINGABE& window = show();
+    window.general->txtWG->clear();
+    prompts.answers = {Answer::Cancel, Answer::Ok};
+    EXPECT_FALSE(window.OK(1));
+    EXPECT_TRUE(prompts.take().startsWith("OK: VB-Fehler: 13\n"));
+    EXPECT_EQ(rows("SELECT * FROM E1"), "");
+    EXPECT_TRUE(window.OK(1));
+    EXPECT_EQ(rows("SELECT WG FROM E2"), "0");
+}
+
+TEST_F(InputWindow, ChecksAndCommitsWhatIsBeingTypedBeforeSaving) {
+    mdiEINGABE& window = show();
+    window.general->txtV1->setFocus();
+    window.general->txtV1->setText("0");
+    EXPECT_FALSE(window.confirmInput());
+    EXPECT_TRUE(prompts.take().startsWith("Schergeschwindigkeit V1: Zahlenwert außerhalb"));
+    window.general->txtV1->clear();
+
+    window.SSTab->setCurrentWidget(window.readings);
+    clsFLX& grid = *window.readings->msgFLX;
+    grid.BEARBEITEN("31.2.26");
+    QTabBar& tabs = *window.SSTab->tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
+    EXPECT_EQ(window.SSTab->currentWidget(), window.readings);
+    EXPECT_FALSE(window.confirmInput());
+    EXPECT_EQ(std::exchange(prompts.shown, {}).size(), 2u);
+
+    grid.ETXT->setText("28.2.26");
+    EXPECT_TRUE(window.confirmInput()); // Though the defaults of n and FST lie outside their ranges.
+    EXPECT_EQ(cells(window).EMATRIX(0, 1), "28.02.26");
+
+    window.presets->txtN->setText("0");
+    EXPECT_FALSE(window.confirmInput());
+    EXPECT_TRUE(window.presets->txtN->hasFocus());
+    EXPECT_EQ(prompts.take(),
+              "Schrittweite n: Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: 1, Maximum: 1");
+}
+
+TEST_F(InputWindow, LocksWhatTheKindAndTheCriteriaDoNotUse) {
+    mdiEINGABE& window = show();
+    const PresetsTab& tab = *window.presets;
+    window.SSTab->setCurrentWidget(window.presets);
+    EXPECT_TRUE(window.general->txtV2->isReadOnly());
+    const auto editable = [&] {
+        QStringList names;
+        for (auto [name, box] :
+             {std::pair{"KF", tab.txtKF}, {"UF", tab.txtUF}, {"KR", tab.txtKR}, {"UR", tab.txtUR}})
+            if (!box->isReadOnly())
+                names << name;
+        return names.join(' ');
+    };
+    for (auto [peak, residual, names] :
+         {std::tuple{0, 0, "KF KR UR"}, {1, 1, "KF UR"}, {2, 2, "UF"}, {3, 2, ""}}) {
+        tab.cboCF->setCurrentIndex(peak);
+        tab.cboCR->setCurrentIndex(residual);
+        EXPECT_EQ(editable(), names);
+    }
+
+    window.general->cboVART->setCurrentIndex(1);
+    EXPECT_FALSE(window.general->txtV2->isReadOnly());
+    EXPECT_FALSE(tab.cboCF->isVisible());
+    EXPECT_TRUE(tab.cboUTYP->isVisible());
+}
+
+TEST_F(InputWindow, ImportsOnlyFromTheElectronicsFolder) {
+    presets.executeScript("INSERT INTO TQB_VE1 (IDK, AKVK, ZL, TZS) VALUES (1, 'K', 2, ';');"
+                          "INSERT INTO TQB_VE2 (IDK, MNR, SPALTE, POSITION) VALUES (1, 0, 'TU', 0)");
+    for (const QString& path : {project.folder() + "/a.txt", project.electronicsFolder() + "/a.txt"})
+        replaceFile(path, "1.5;0000\n2.5;0000\n");
+    mdiEINGABE& window = show();
+    window.SSTab->setCurrentWidget(window.readings);
+    const ReadingsTab& tab = *window.readings;
+    tab.cboAKVK->setCurrentIndex(0);
+    EXPECT_FALSE(tab.cmdELEK->isEnabled());
+
+    tab.cboDATEI->setEditText("../a.txt");
+    tab.cmdELEK->click();
+    EXPECT_EQ(prompts.take(), "Datenfehler: ../a.txt ist kein Name einer Datei im Ordner ELEK!");
+    EXPECT_EQ(cells(window).rowCount(), 1);
+
+    tab.cboDATEI->setCurrentIndex(0);
+    tab.cmdELEK->click();
+    ASSERT_TRUE(window.OK(1));
+    EXPECT_EQ(rows("SELECT TU, UU FROM E3"), "1.5,0; 2.5,0");
+}
+
+} // namespace
+} // namespace ostralim
