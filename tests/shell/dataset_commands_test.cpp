@@ -1,0 +1,171 @@
+#include "input/input_window.h"
+#include "shell/program_fixture.h"
+#include "shell/selection_dialog.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace ostralim {
+namespace {
+
+void click(frmAUSWAHL& dialog, const QString& label, Qt::KeyboardModifiers modifiers = {}) {
+    const QListWidget& list = *dialog.lstKEN;
+    const QRect item = list.visualItemRect(list.findItems(label, Qt::MatchExactly).at(0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, item.center());
+}
+
+QString selected(const frmAUSWAHL& dialog) {
+    QStringList labels;
+    for (const QListWidgetItem* item : dialog.lstKEN->selectedItems())
+        labels << item->text();
+    labels.sort();
+    return labels.join(' ');
+}
+
+/// Three evaluated tests that are active and evaluated as a series, and one that is not evaluated.
+class DatasetMenu : public test::ProgramFixture {
+protected:
+    DatasetMenu() {
+        start();
+        sql("INSERT INTO E1 VALUES (0, 'M', NULL, 0), (3, 'B1', NULL, 1), (1, 'C2', NULL, 1), (7, 'A7', "
+            "'Ton', 1),"
+            "                      (2, 'Ä''1', NULL, 0);"
+            "INSERT INTO A1 (ID, BONEU) VALUES (0, 0), (1, 0), (3, 0), (7, 0);"
+            "INSERT INTO M1 (IDM) VALUES (1)");
+    }
+
+    /// Runs a command and confirms its list, after clicking on these labels if there are any.
+    void choose(QAction* entry, const QStringList& labels = {}) {
+        QTimer::singleShot(0, [&] {
+            auto& dialog = dynamic_cast<frmAUSWAHL&>(*QApplication::activeModalWidget());
+            for (const QString& label : labels)
+                click(dialog, label, label == labels.front() ? Qt::NoModifier : Qt::ControlModifier);
+            QTest::keyClick(dialog.lstKEN, Qt::Key_Return);
+        });
+        entry->trigger();
+    }
+
+    mdiEINGABE& input() const { return *window().loaded<mdiEINGABE>().at(0); }
+    bool inputIsOpen() const {
+        const bool open = !window().loaded<mdiEINGABE>().empty();
+        EXPECT_EQ(window().stbMAIN.panel(Panel::SaveInput).isVisible(), open);
+        EXPECT_NE(menus().mnuDATEI->isEnabled(), open);
+        return open;
+    }
+    void saveAs(const QString& label) const {
+        input().txtKEN->setText(label);
+        input().general->txtWG->setText("20");
+        window().stbMAIN_PanelClick(Panel::SaveInput);
+    }
+
+    QString active() const { return rows("SELECT ID, KEN FROM E1 WHERE AKT ORDER BY ID"); }
+    bool seriesIsKept() const {
+        return !rows("SELECT ID FROM A1 WHERE ID = 0 UNION SELECT IDM FROM M1").isEmpty();
+    }
+    bool changed() const { return window().workspace().hasUnsavedChanges(); }
+};
+
+TEST_F(DatasetMenu, ANewLabelGetsACleanIdAndBecomesTheOnlyActiveDataset) {
+    sql("INSERT INTO A1 (ID, BONEU) VALUES (8, 0)");
+    menus().mnuNEU->trigger();
+    EXPECT_EQ(window().stbMAIN.datasetText(), "-");
+    saveAs(" ");
+    EXPECT_EQ(prompts.take(), "Datenfehler: Datensatzkennzeichnung fehlt!");
+    EXPECT_TRUE(inputIsOpen());
+
+    saveAs("M");
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(active(), "8,M");
+    EXPECT_EQ(rows("SELECT * FROM A1 WHERE ID = 8"), "");
+    EXPECT_EQ(window().stbMAIN.datasetText(), "M");
+    EXPECT_FALSE(inputIsOpen());
+    EXPECT_TRUE(changed());
+}
+
+TEST_F(DatasetMenu, ATakenLabelIsOverwrittenOnlyOnRequestAndOnlyAsAWhole) {
+    menus().mnuNEU->trigger();
+    prompts.answers = {Answer::No};
+    saveAs("ä'1");
+    EXPECT_EQ(prompts.take(), "OK: Soll der vorhandene Datensatz ä'1 überschrieben werden?");
+
+    input().presets->txtN->setText("99999"); // Too large for its column.
+    saveAs("ä'1");
+    EXPECT_EQ(rows("SELECT KEN, AKT FROM E1 WHERE ID = 2"), "Ä'1,0");
+    EXPECT_TRUE(inputIsOpen());
+    EXPECT_FALSE(changed());
+
+    input().presets->txtN->clear();
+    saveAs("ä'1");
+    EXPECT_EQ(active(), "2,ä'1");
+}
+
+TEST_F(DatasetMenu, OpeningAndDiscardingChangeNothingWorthSaving) {
+    choose(menus().mnuOEFFNEN);
+    EXPECT_EQ(input().txtKOM->text(), "Ton");
+    EXPECT_EQ(window().stbMAIN.datasetText(), "A7");
+    input().txtKEN->clear();
+    window().stbMAIN_PanelClick(Panel::DiscardInput);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(inputIsOpen());
+    EXPECT_FALSE(changed());
+
+    sql("UPDATE E1 SET AKT = 0");
+    prompts.answers = {Answer::Cancel};
+    choose(menus().mnuOEFFNEN);
+    EXPECT_EQ(prompts.take(), "&Öffnen: Es gibt keinen aktuellen Datensatz!");
+    EXPECT_FALSE(inputIsOpen());
+}
+
+TEST_F(DatasetMenu, SelectingASeriesDiscardsTheEvaluatedOneEvenIfItIsTheSame) {
+    choose(menus().mnuAUSWAHL, {"Ä'1"});
+    EXPECT_EQ(active(), "2,Ä'1");
+    EXPECT_TRUE(seriesIsKept());
+    EXPECT_TRUE(changed());
+
+    sql("UPDATE E1 SET AKT = ID IN (1, 3, 7)");
+    choose(menus().mnuAUSWAHL);
+    EXPECT_FALSE(seriesIsKept());
+}
+
+TEST_F(DatasetMenu, DeletingAsksForEachDatasetAndDiscardsASeriesThatLosesAMember) {
+    prompts.answers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
+    choose(menus().mnuLOESCHEN);
+    EXPECT_TRUE(seriesIsKept());
+    prompts.take();
+
+    prompts.answers = {Answer::Cancel, Answer::Ok, Answer::Cancel};
+    choose(menus().mnuLOESCHEN);
+    EXPECT_EQ(prompts.take(),
+              "&Löschen: Datensatz A7 wird gelöscht! | &Löschen: Datensatz B1 wird gelöscht! | "
+              "&Löschen: Datensatz C2 wird gelöscht!");
+    EXPECT_EQ(active(), "1,C2; 7,A7");
+    EXPECT_EQ(rows("SELECT ID FROM A1 ORDER BY ID"), "1; 7");
+    EXPECT_FALSE(seriesIsKept());
+    EXPECT_TRUE(changed());
+}
+
+TEST_F(DatasetMenu, TheListKeepsTheChoiceWithinTheRuleOfItsMode) {
+    using enum frmAUSWAHL::Mode;
+    const struct {
+        frmAUSWAHL::Mode mode;
+        QString preselected, afterwards, box;
+    } cases[] = {
+        {Open, "A7", "A7", ""},
+        {Select, "A7 B1 C2", "A7 B1 C2",
+         "Datei/Auswahl: Datensatz Ä'1 muß zuerst einzeln ausgewertet werden!"},
+        {Delete, "A7 B1 C2", "A7 B1 C2 Ä'1", ""},
+    };
+    for (const auto& [mode, preselected, afterwards, box] : cases) {
+        frmAUSWAHL dialog(window().project(), mode, &window());
+        dialog.show();
+        EXPECT_EQ(selected(dialog), preselected);
+        click(dialog, "Ä'1", Qt::ControlModifier);
+        EXPECT_EQ(selected(dialog), afterwards);
+        EXPECT_EQ(prompts.take(), box);
+    }
+}
+
+} // namespace
+} // namespace ostralim
