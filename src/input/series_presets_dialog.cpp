@@ -29,8 +29,7 @@ frmMVORGABEN::frmMVORGABEN(const Project& project, QWidget* parent)
       cboSIB(editableList(entries({25, 50, 100, 250, 500}))), txtSIK(numberBox()), txtSIT(numberBox()),
       cboAL(fixedList(
           entries({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f, 0.98f, 0.99f, 0.995f}))),
-      presets_(project, "M1", 1) {
-    presets_.ESPID = "IDM";
+      presets_(seriesPresets(project)) {
     arrange();
     addChecks();
     Guard(project.prompts, "Kontextmenü für Auswertevorgaben", Guard::VbFehler).step([this] { load(); });

@@ -102,9 +102,7 @@ bool clsDATEN::writeRow(const std::vector<Field>& fields, const Keys& keys) cons
     const QStringList columns = columnsOf(fields);
     try {
         requireIdColumn();
-        DT(keys).write(columns, 1, [&](int, std::span<Value> row) {
-            std::ranges::transform(fields, row.begin(), &Field::value);
-        });
+        DT(keys).write(fields);
         return true;
     } catch (const Error& failure) {
         const QString column = culprit(failure, columns);
@@ -267,6 +265,12 @@ void clsDATEN::showDataError(const QString& text, const Error& cause) const {
 void clsDATEN::requireIdColumn() const {
     if (ESPID.isEmpty())
         throw Error(ErrorNumber::InvalidArgument);
+}
+
+clsDATEN seriesPresets(const Project& project) {
+    clsDATEN presets(project, "M1", 1);
+    presets.ESPID = "IDM";
+    return presets;
 }
 
 } // namespace ostralim

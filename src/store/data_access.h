@@ -193,4 +193,7 @@ private:
     QString familyName_;
 };
 
+/// For the one row of M1, which holds the presets of the test series.
+clsDATEN seriesPresets(const Project& project);
+
 } // namespace ostralim

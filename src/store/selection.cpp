@@ -147,6 +147,13 @@ void Selection::write(const QStringList& columns, int count, const RowSource& so
     transaction.commit();
 }
 
+void Selection::write(const std::vector<Field>& fields) const {
+    QStringList columns;
+    std::ranges::transform(fields, std::back_inserter(columns), &Field::column);
+    write(columns, 1,
+          [&](int, std::span<Value> row) { std::ranges::transform(fields, row.begin(), &Field::value); });
+}
+
 void Selection::remove() const {
     const Clause clause(*this);
     Statement(database, "DELETE" + clause.sql).run(clause.parameters);

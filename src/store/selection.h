@@ -43,6 +43,8 @@ struct Selection {
     /// in order, missing ones appended with the values of the criteria, surplus ones deleted. The rows
     /// before a failure stay stored, unless the caller's transaction is rolled back.
     void write(const QStringList& columns, int count, const RowSource& source) const;
+    /// The same for exactly one row.
+    void write(const std::vector<Field>& fields) const;
 
     void remove() const;
 
