@@ -5,7 +5,7 @@
 namespace ostralim {
 namespace {
 
-constexpr int digitsOfANumberBox = 12;
+constexpr int fieldWidth = 130, wideFieldWidth = 230; // px
 
 enum LineColumn { CaptionColumn, FieldColumn, UnitColumn, RestColumn };
 
@@ -14,8 +14,8 @@ enum LineColumn { CaptionColumn, FieldColumn, UnitColumn, RestColumn };
 QLineEdit* numberBox() {
     auto* box = new QLineEdit;
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMinimumWidth(digitsOfANumberBox * box->fontMetrics().horizontalAdvance('0'));
-    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    box->setTextMargins(2, 0, 2, 0);
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // Its column gives it a width.
     return box;
 }
 
@@ -61,7 +61,8 @@ QString symbol(const QString& letter, const QString& index) {
 
 Lines::Lines(QWidget* parent) : QGridLayout(parent) {
     setHorizontalSpacing(8);
-    setVerticalSpacing(8);
+    setVerticalSpacing(12);
+    setColumnMinimumWidth(FieldColumn, fieldWidth);
     setColumnStretch(RestColumn, 1);
 }
 
@@ -72,6 +73,7 @@ void Lines::add(const QString& caption, QWidget* field, const QString& unit, con
 }
 
 void Lines::addWide(const QString& caption, QWidget* field, const QString& tooltip) {
+    setColumnMinimumWidth(UnitColumn, wideFieldWidth - fieldWidth);
     addWidget(field, addCaption(caption, field, tooltip), FieldColumn, 1, 2);
 }
 
@@ -95,7 +97,7 @@ QGroupBox* framed(const QString& caption, QLayout* content) {
     auto* frame = new QGroupBox(caption);
     auto* inside = new QWidget;
     inside->setLayout(content);
-    content->setContentsMargins(4, 4, 4, 4);
+    content->setContentsMargins(6, 8, 6, 8);
     (new QVBoxLayout(frame))->addWidget(inside, 0, Qt::AlignTop);
 
     // Only the weight is set, so that both go on following the window's font.

@@ -28,7 +28,7 @@ QWidget* GeneralTab::testFrame() {
     lines->add(symbol("ρ", "s"), txtRHS, "g/cm³", "Feststoffdichte [g/cm³] im Einbauzustand");
     lines->append({optBORHS[0], optBORHS[1]});
     lines->add(symbol("N", "zus."), txtZN, "kN", "Zusätzliche Normalkraft [kN] (Auflast durch Apparatur)");
-    return framed({}, lines);
+    return framed("Versuch", lines);
 }
 
 QWidget* GeneralTab::dataEntryFrame() {

@@ -57,7 +57,7 @@ QWidget* PresetsTab::methodFrame() {
     lines->add(symbol("n"), txtN, {}, "Glättungsfaktor");
     lines->add("Fehlerschranke für " + symbol("T", "U"), txtFST, "E",
                "Fehlerschranke für das Spiel der Kraftgebervorrichtung");
-    return framed({}, lines);
+    return framed("Berechnung", lines);
 }
 
 QWidget* PresetsTab::singleShearingFrame() {
