@@ -13,5 +13,6 @@ function(add_document name source)
         VERBATIM)
 endfunction()
 add_document(TQB.doc README.md)
+add_document(TQB_H.doc docs/evaluation.md)
 
-add_custom_target(help_files ALL DEPENDS ${folder}/TQB.HLP ${folder}/TQB.doc)
+add_custom_target(help_files ALL DEPENDS ${folder}/TQB.HLP ${folder}/TQB.doc ${folder}/TQB_H.doc)

@@ -1,5 +1,6 @@
 #include "laboratory/laboratory.h"
 
+#include "laboratory/sample_project.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/product.h"
@@ -47,9 +48,11 @@ void Laboratory::prepare(const QString& user, const std::optional<QString>& proj
                     "A project's name is a plain folder name, not \"" + name + '"');
 
     provideDatabase(programFolder(), Schema::Project);
-    provideDatabase(databaseFolder(), Schema::Presets);
+    Database presets(provideDatabase(databaseFolder(), Schema::Presets));
     provideDatabase(databaseFolder(), Schema::InformationSystem);
     Database archive(provideDatabase(databaseFolder(), Schema::Archive));
+    if (!project)
+        makeSampleProject(projectsFolder() + '/' + name, presets);
     provideProject(projectsFolder() + '/' + name);
     if (isDeveloperMode(programFolder()))
         prepareDeveloperProject();
