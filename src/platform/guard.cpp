@@ -23,7 +23,7 @@ bool Guard::step(const std::function<void()>& work) {
 
 bool Guard::report(const Error& error) {
     QString text = lead_.isEmpty() ? QString() : lead_ + '\n';
-    constexpr const char* openings[] = {"VB-Error: ", "VB-Fehler: ", "VB-Fehler:", "FehlerNr.:"};
+    constexpr const char* openings[] = {"VB-Error: ", "VB-Error ", "VB-Fehler: ", "VB-Fehler:", "FehlerNr.:"};
     text += openings[opening_];
     text += QString::number(static_cast<int>(error.number())) + '\n' + error.description();
     failed_ = true;

@@ -18,8 +18,8 @@ namespace ostralim {
 /// Work that is pointless after a failure belongs in the same step, so that one cause gives one box.
 class Guard {
 public:
-    /// The word that opens the box: "VB-Error: ", "VB-Fehler: ", "VB-Fehler:" or "FehlerNr.:".
-    enum Opening { VbError, VbFehler, VbFehlerNoBlank, FehlerNr };
+    /// The word that opens the box: "VB-Error: ", "VB-Error ", "VB-Fehler: ", "VB-Fehler:" or "FehlerNr.:".
+    enum Opening { VbError, VbErrorNoColon, VbFehler, VbFehlerNoBlank, FehlerNr };
 
     /// `lead` is an optional paragraph above the error.
     Guard(Prompts& prompts, QString title, Opening opening, QString lead = {});

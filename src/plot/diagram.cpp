@@ -33,19 +33,6 @@ void drawSegments(Drawing& drawing, const QPolygonF& points, const std::vector<b
 clsGRAFIK::clsGRAFIK(const Project& project, Drawing& EOBJEKT, const QRectF& area)
     : project_(&project), drawing_(&EOBJEKT), area_(area) {}
 
-void clsGRAFIK::LINIENEINSTELLUNGEN(const Pen& pen) {
-    style_.pen = pen;
-}
-
-void clsGRAFIK::SCHRIFTEINSTELLUNGEN(Font font, const QColor& FARBE) {
-    if (font.face.isEmpty())
-        font.face = Font().face;
-    if (font.size < 1)
-        font.size = Font().size;
-    style_.font = std::move(font);
-    style_.pen.colour = FARBE;
-}
-
 void clsGRAFIK::withFrame(const QString& title, const std::function<void(const DiagramFrame&)>& draw) {
     if (scalingFailed_)
         return;

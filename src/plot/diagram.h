@@ -4,6 +4,7 @@
 #include "plot/curve_marks.h"
 #include "plot/curve_modes.h"
 #include "plot/diagram_frame.h"
+#include "plot/drawing_tools.h"
 #include "plot/scroll_bar.h"
 
 #include <functional>
@@ -43,19 +44,12 @@ enum class ClipTo { Box, Area };
 ///     diagram.mark(UF, TAF, PointSymbol::OpenSquare);
 ///
 /// Failures are shown, not thrown. When SKALEN has failed, what needs its scales draws nothing.
-class clsGRAFIK {
+class clsGRAFIK : public DrawingTools {
 public:
     /// `area` is the part of the drawing that the diagram owns, in mm.
     clsGRAFIK(const Project& project, Drawing& EOBJEKT, const QRectF& area);
     clsGRAFIK(const Project& project, Drawing& EOBJEKT, QSizeF size)
         : clsGRAFIK(project, EOBJEKT, QRectF({}, size)) {}
-
-    // Lines and texts share one colour: the later of these two calls decides it.
-
-    /// Sets the pen.
-    void LINIENEINSTELLUNGEN(const Pen& pen = {});
-    /// Sets the font. No face stands for Arial, and no size for 8 points.
-    void SCHRIFTEINSTELLUNGEN(Font font = {}, const QColor& FARBE = Qt::black);
 
     /// Fixes the limits and scales, stores those that it found, and draws the axes and the picture's
     /// stored objects. X and Y are the data to be covered. Leaves the default pen and font behind.
@@ -108,7 +102,6 @@ private:
     const Project* project_;
     Drawing* drawing_;
     QRectF area_;
-    TextStyle style_;
     int picture_ = 0;
     std::optional<DiagramFrame> frame_;
     QPointF scrollOffset_;

@@ -2,14 +2,13 @@
 
 #include "platform/error.h"
 #include "platform/numbers.h"
+#include "plot/geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ostralim {
 namespace {
-
-constexpr double radiansPerDegree = 0.017453292;
 
 /// The numbers of the plan's y axis need more room than the bare edge above it.
 constexpr double sideGapFactor = 2.5;
@@ -37,8 +36,7 @@ float lg(float value) {
 }
 
 QPointF Viewpoint::direction(SpaceAxis axis) const {
-    const double radians = angle(axis) * radiansPerDegree;
-    return {std::cos(radians), -std::sin(radians)};
+    return polar(1, -angle(axis) * degree);
 }
 
 Axonometry::Axonometry(const SpaceBox& limits, const Viewpoint& viewpoint, const QRectF& room)
