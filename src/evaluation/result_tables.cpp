@@ -157,4 +157,11 @@ bool writeCharacteristicPoints(const Project& project, int id, int picture,
                    pointsOf(picture));
 }
 
+bool moveCharacteristicPoint(const Project& project, int id, int picture, int place,
+                             const CharacteristicPoint& point) {
+    return clsDATEN(project, "G1", id)
+        .writeRow({{"IPKT", point.IPKT}, {"XP", point.XP}, {"YP", point.YP}},
+                  {{"IDOBJEKT", picture}, {"KEN", pointKind}, {"LFDNR", place}});
+}
+
 } // namespace ostralim

@@ -26,5 +26,8 @@ bool writeShearCurve(const Project& project, int id, const ShearCurve& curve);
 /// Replaces all points of a picture.
 bool writeCharacteristicPoints(const Project& project, int id, int picture,
                                const CharacteristicPoints& points);
+/// Gives the point at that place a new number and new coordinates; its name stays.
+bool moveCharacteristicPoint(const Project& project, int id, int picture, int place,
+                             const CharacteristicPoint& point);
 
 } // namespace ostralim

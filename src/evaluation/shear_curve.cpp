@@ -52,6 +52,14 @@ float initialVoidRatio(const SetUp& setUp) {
     return setUp.RHD > 0 ? std::max(toSingle(setUp.RHS / setUp.RHD) - 1, 0.0f) : 0;
 }
 
+std::optional<float> saturation(float WG, float RHD, float RHS) {
+    if (RHD == 0 || RHS == 0)
+        return std::nullopt;
+    if (RHD == RHS)
+        return 100.0f; // No pores.
+    return toSingle(100 * roundTo(WG / (1.0 / RHD - 1.0 / RHS), 3));
+}
+
 SampleState sampleState(const Reading& reading, const SetUp& setUp) {
     const float area = shearArea(setUp);
     const float e0 = initialVoidRatio(setUp);

@@ -17,6 +17,10 @@ float shearArea(const SetUp& setUp);
 /// The void ratio as built in; 0 when the densities give none.
 float initialVoidRatio(const SetUp& setUp);
 
+/// The degree of saturation as built in [%], from the water content as a ratio and the dry and solid
+/// density [g/cm³]. Nothing when a density is not known.
+std::optional<float> saturation(float WG, float RHD, float RHS);
+
 /// The sample at one reading.
 struct SampleState {
     float normalStress = 0;

@@ -1,0 +1,231 @@
+#include "pages/single/point_window.h"
+
+#include "evaluation/result_tables.h"
+#include "platform/numbers.h"
+#include "platform/product.h"
+#include "platform/value_check.h"
+#include "store/data_access.h"
+#include "widgets/picture_box.h"
+#include "widgets/pointer.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace ostralim {
+namespace {
+
+constexpr WorkWindowStyle windowStyle{.name = "mdiCHARPKT",
+                                      .panelTitle = "Kontextmenü ",
+                                      .panelPlace = {185, -3},
+                                      .gridIntervals = 2,
+                                      .numberedIntervals = 10,
+                                      .format = "#0.00"};
+constexpr auto errorTitle = "Vollbild";
+constexpr QColor crosshairColour(0xc0, 0x20, 0x20);
+
+enum Tab { DerivativeTab, PointsTab };
+
+template <class Control>
+Control* named(const char* name) {
+    auto* control = new Control;
+    control->setObjectName(name);
+    return control;
+}
+
+clsDATEN measuredCurves(const Project& project, int dataset) {
+    clsDATEN curves(project, "G2_2", dataset);
+    curves.ESPK1 = "KEN";
+    curves.ESPK1W = "V";
+    return curves;
+}
+
+QString coordinate(float value) {
+    return formatNumber(toSingle(roundTo(value, 3)));
+}
+
+} // namespace
+
+mdiCHARPKT::mdiCHARPKT(const Project& project, WindowHost& host, int dataset, int picture)
+    : WorkWindow(windowStyle, project, host, dataset, picture), cboPOLYNR_(named<QComboBox>("cboPOLYNR")),
+      SSTab_(named<QTabWidget>("SSTab")), txtABL_(named<QLineEdit>("txtABL")),
+      txtABLN_(named<QLineEdit>("txtABLN")), cboCHARPKT_(named<QComboBox>("cboCHARPKT")),
+      txtX_(named<QLineEdit>("txtX")), txtY_(named<QLineEdit>("txtY")) {
+    createControls();
+    connect(cboPOLYNR_, &QComboBox::activated, this, [this](int polygon) {
+        Guard(this->project.prompts, errorTitle, Guard::VbFehler).step([&] { choosePolygon(polygon); });
+    });
+    connect(cboCHARPKT_, &QComboBox::currentIndexChanged, this, &mdiCHARPKT::showChosenPoint);
+    connect(picBILD, &PictureBox::dragged, this, &mdiCHARPKT::follow);
+    connect(picBILD, &PictureBox::pressed, this, [this](QPointF mouse, Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            follow(mouse);
+    });
+}
+
+void mdiCHARPKT::createControls() {
+    for (QLineEdit* box : {txtABL_, txtABLN_, txtX_, txtY_}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setFixedWidth(90);
+    }
+    txtABL_->setText("0");
+    txtABLN_->setText("1");
+    for (QLineEdit* box : {txtX_, txtY_}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setStyleSheet("background: palette(window)");
+    }
+    cboCHARPKT_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    auto* derivative = new QFormLayout(new QWidget);
+    derivative->addRow("Ordung Nr. n", txtABL_);
+    derivative->addRow("Punktabstand k", txtABLN_);
+    auto* point = new QFormLayout(new QGroupBox("Charakteristische Punkte"));
+    point->addRow("Punkt:", cboCHARPKT_);
+    point->addRow("X", txtX_);
+    point->addRow("Y", txtY_);
+    auto* pointsTab = new QVBoxLayout(new QWidget);
+    pointsTab->addWidget(point->parentWidget());
+    SSTab_->addTab(derivative->parentWidget(), "Ableitung");
+    SSTab_->addTab(pointsTab->parentWidget(), "Punkte");
+    SSTab_->setCurrentIndex(PointsTab);
+
+    auto* polygon = new QFormLayout;
+    polygon->addRow("Polygon Nr.", cboPOLYNR_);
+    controls->addLayout(polygon);
+    controls->addWidget(SSTab_);
+}
+
+void mdiCHARPKT::load() {
+    Guard guard(project.prompts, errorTitle, Guard::VbFehler);
+    guard.step([this] {
+        opening_ = readCharacteristicPoints(project, dataset, picture).value_or(CharacteristicPoints());
+        points_ = opening_;
+        for (const CharacteristicPoint& point : points_)
+            cboCHARPKT_->addItem(point.TXT);
+    });
+    guard.step([this] {
+        const auto polygons = measuredCurves(project, dataset).INDEX({{"IDOBJEKT", picture}, "LFDNR"});
+        if (!polygons)
+            return;
+        if (polygons->AN == 0)
+            throw Error(ErrorNumber::Index);
+        for (int polygon = 0; polygon <= polygons->MAXI; ++polygon)
+            cboPOLYNR_->addItem(QString::number(polygon));
+        choosePolygon(0);
+    });
+}
+
+void mdiCHARPKT::choosePolygon(int polygon) {
+    const Pointer hourglass;
+    CurveView curve;
+    const auto keep = [&](Row row) {
+        const float x = valueAs<float>(row[0]), y = valueAs<float>(row[1]);
+        curve.x.push_back(x);
+        curve.y.push_back(y);
+    };
+    if (!measuredCurves(project, dataset)
+             .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"}))
+        return;
+    SSTab_->setTabEnabled(PointsTab, !curve.x.empty());
+    BILD(std::move(curve));
+}
+
+/// Nothing, after a box, when the order or the distance is refused.
+std::optional<Derivative> mdiCHARPKT::typedView(const CurveView& curve) const {
+    const ValueRule count{0, std::numeric_limits<std::int16_t>::max(), ValueRule::WholeNumber};
+    for (const QLineEdit* box : {txtABL_, txtABLN_})
+        if (!WERTPRUEFUNG(project.prompts, box->text(), count, "Ableitungen"))
+            return std::nullopt;
+    const auto typed = [](const QLineEdit* box) { return toInteger(parseNumber(box->text()).value_or(0)); };
+    return derivedView(project.prompts, curve.x, curve.y, typed(txtABL_), typed(txtABLN_));
+}
+
+void mdiCHARPKT::BILD(CurveView curve) {
+    auto shown = curve.x.empty() ? std::nullopt : typedView(curve);
+    const auto page = shown ? pageSettings() : std::nullopt;
+    if (!page)
+        return;
+    curve.shown = std::move(*shown);
+
+    const int order = curve.shown.order;
+    const QString exponent = QString("{h,%1}%2").arg(QString::number(order).size()).arg(order);
+    const Limits x{page->XMIN, page->XMAX};
+    if (!(order == 0 ? drawFrame(x, {page->YMIN, page->YMAX})
+                     : drawFrame(x, curve.ownLimits(), "{g,1}D" + exponent + "y/{g,1}Dx" + exponent)))
+        return;
+    view_ = std::move(curve);
+    draw([this](clsGRAFIK& diagram) { diagram.POLYGON(view_.shown.x, view_.shown.y); });
+    showChosenPoint();
+}
+
+void mdiCHARPKT::FADENKREUZ(int shownPoint) {
+    crosshair_ = shownPoint;
+    const float x = view_.shown.x[shownPoint], y = view_.shown.y[shownPoint];
+    txtX_->setText(coordinate(x));
+    txtY_->setText(coordinate(y));
+
+    const QRectF box = frame()->box;
+    const QPointF centre = frame()->KOORDTRANS(x, y);
+    const Pen dotted{.style = LineStyle::Dot, .colour = crosshairColour};
+    Drawing crosshair;
+    crosshair.line({centre.x(), box.top()}, {centre.x(), box.bottom()}, dotted);
+    crosshair.line({box.left(), centre.y()}, {box.right(), centre.y()}, dotted);
+    drawCross(crosshair, centre, crosshairColour);
+    picBILD->setOverlay(std::move(crosshair));
+}
+
+void mdiCHARPKT::showChosenPoint() {
+    if (frame() && cboCHARPKT_->currentIndex() >= 0)
+        FADENKREUZ(view_.shownPoint(points_[cboCHARPKT_->currentIndex()].IPKT));
+}
+
+void mdiCHARPKT::follow(QPointF mouse) {
+    if (frame() && crosshair_)
+        FADENKREUZ(view_.nearestTo(mouse, *frame()));
+}
+
+void mdiCHARPKT::cmdUEBERNEHMEN_Click() {
+    const Pointer hourglass;
+    if (SSTab_->currentIndex() == DerivativeTab)
+        BILD(view_);
+    else if (frame() && crosshair_)
+        takeOver();
+    else
+        project.prompts.ask({product::shortName, "Fehler in der Koordinateneingabe", Icon::None});
+}
+
+void mdiCHARPKT::takeOver() {
+    const int kind = cboCHARPKT_->currentIndex();
+    const int measured = view_.measuredPoint(*crosshair_);
+    if (!store({points_[kind].TXT, measured, view_.x[measured], view_.y[measured]}))
+        return;
+    const QPointF shown(view_.shown.x[*crosshair_], view_.shown.y[*crosshair_]);
+    draw([&](clsGRAFIK& diagram) {
+        diagram.POLYGON(
+            shown, shown,
+            {.PSIT = PointChoice::First, .PSTYP = static_cast<PointSymbol>(kind), .FARBEN = true});
+    });
+}
+
+void mdiCHARPKT::cmdZURUECKSETZEN_Click() {
+    const Pointer hourglass;
+    txtABL_->setText("0");
+    txtABLN_->setText("1");
+    if (cboCHARPKT_->currentIndex() >= 0)
+        store(opening_[cboCHARPKT_->currentIndex()]);
+    BILD(view_);
+}
+
+/// As the chosen kind of point.
+bool mdiCHARPKT::store(const CharacteristicPoint& point) {
+    const int kind = cboCHARPKT_->currentIndex();
+    if (!moveCharacteristicPoint(project, dataset, picture, kind, point))
+        return false;
+    points_[kind] = point;
+    return true;
+}
+
+} // namespace ostralim

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "evaluation/characteristic_points.h"
+#include "pages/single/curve_view.h"
+#include "pages/work_window.h"
+
+class QComboBox;
+class QLineEdit;
+class QTabWidget;
+
+namespace ostralim {
+
+/// The characteristic-point window: shows the curve of picture 11 or 13, smoothed or differentiated,
+/// and moves the test's characteristic points along it. They count from the next loading of page 1.
+class mdiCHARPKT : public WorkWindow {
+public:
+    mdiCHARPKT(const Project& project, WindowHost& host, int dataset, int picture);
+
+private:
+    void createControls();
+    void load() override;
+    void cmdUEBERNEHMEN_Click() override;
+    void cmdZURUECKSETZEN_Click() override;
+
+    void choosePolygon(int polygon);
+    std::optional<Derivative> typedView(const CurveView& curve) const;
+    void BILD(CurveView curve);      ///< Draws a curve as the two boxes ask.
+    void FADENKREUZ(int shownPoint); ///< Puts the crosshair on a point of the view.
+    void showChosenPoint();
+    void follow(QPointF mouse);
+    void takeOver();
+    bool store(const CharacteristicPoint& point);
+
+    QComboBox* const cboPOLYNR_;  ///< The polygon.
+    QTabWidget* const SSTab_;     ///< "Ableitung" and "Punkte".
+    QLineEdit* const txtABL_;     ///< The order of the derivative.
+    QLineEdit* const txtABLN_;    ///< The point distance.
+    QComboBox* const cboCHARPKT_; ///< The kind of point.
+    QLineEdit* const txtX_;       ///< Where the crosshair is.
+    QLineEdit* const txtY_;
+
+    CharacteristicPoints opening_; ///< As the window found them.
+    CharacteristicPoints points_;  ///< As they are stored now.
+    CurveView view_;               ///< What is drawn.
+    std::optional<int> crosshair_; ///< A shown point.
+};
+
+} // namespace ostralim
