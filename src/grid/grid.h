@@ -35,6 +35,8 @@ public:
     void SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int SCHRIFTGROESSE, bool FETT = false,
                               bool UNTERSTRICHEN = false, bool KURSIV = false, QColor FARBE = Qt::black);
 
+    /// Makes the reachable cell nearest to a place the current one, and shows it.
+    void moveTo(int row, int column);
     /// Opens the editor over the current cell, with the cell's text or with what was typed.
     void BEARBEITEN(const QString& typed = {});
     /// Commits the open cell, if any. False when its value is refused: the editor then stays open.
@@ -78,8 +80,6 @@ private:
     /// The selected cells, with x for columns and y for rows.
     QRect selectedBlock() const;
     void appendRow();
-    /// Makes the reachable cell nearest to a place the current one, and shows it.
-    void moveTo(int row, int column);
 
     const Project& project_;
     int openedRow_ = 0, openedColumn_ = 0;

@@ -74,6 +74,7 @@ void clsFLX::ZEILEEINFUEGEN() {
         moveTo(current.row(), current.column());
         if (EFLXK)
             EFLXK->ZEILEEINFUEGEN();
+        setFocus();
     });
 }
 

@@ -1,0 +1,289 @@
+#include "input/electronics_presets_dialog.h"
+
+#include "grid/grid_transfers.h"
+#include "input/form_parts.h"
+#include "input/preset_tables.h"
+#include "platform/numbers.h"
+#include "widgets/control_transfers.h"
+
+#include <QTabWidget>
+
+namespace ostralim {
+namespace {
+
+constexpr auto configurations = "TQB_VE1", assignments = "TQB_VE2", zeroValues = "TQB_VE3";
+constexpr int gridFontSize = 9;
+constexpr int commentLength = 50;
+
+/// The import keys of the readings grid, in the order of their MNR.
+constexpr std::array quantities{"Datum", "Uhrzeit", "NU", "TU", "WU1", "WU2", "WU3", "WU4", "UU"};
+enum AssignmentColumn { KeyColumn, NumberColumn, PositionColumn, PrefixColumn, SuffixColumn, FactorColumn, FormatColumn };
+
+// clang-format off
+std::vector<GridColumn> assignmentColumns() {
+    using enum ColumnKind;
+    using enum CellAlignment;
+    return {
+        {.field = "SPALTE", .ELST1 = "Spaltenname", .ELSTTT = "Spaltenname des Eingabeformulars",
+         .ELSTYP = Index1, .ELSB = 25, .ELA = Centre},
+        {.field = "MNR", .ELST1 = "Nr", .ELSTTT = "lfd.Nr.", .ELSTYP = Index2, .ELFORMAT = "#0", .ELSB = 10, .ELA = Centre},
+        {.field = "POSITION", .ELST1 = "Position", .ELSTTT = "Position im Zyklus", .ELFORMAT = "#0"},
+        {.field = "PRAEFIX", .ELST1 = "Präfix", .ELSTTT = "Präfix vor dem Wert im Zyklus", .ELSB = 12.5, .ELA = Centre},
+        {.field = "SUFFIX", .ELST1 = "Suffix", .ELSTTT = "Suffix nach dem Wert im Zyklus", .ELSB = 12.5, .ELA = Centre},
+        {.field = "FAKTOR", .ELST1 = "Faktor", .ELSTTT = "Umrechnungsfaktor für den jeweiligen Wert",
+         .ELFORMAT = "#0.00##", .holdsSetUp = true},
+        {.field = "FORMAT", .ELST1 = "Format", .ELSTTT = "Formatierung des Wertes", .ELA = Centre},
+    };
+}
+
+std::vector<GridColumn> zeroValueColumns() {
+    return {
+        {.field = "MNR", .ELST1 = "MNr.", .ELSTTT = "Meßwertnummer", .ELSTYP = ColumnKind::Index1, .ELFORMAT = "#0"},
+        {.field = "NRX0", .ELST1 = "Nr.X{t,1}0", .ELSTTT = "laufende Nummer des Nullwertes", .ELFORMAT = "#0"},
+        {.field = "NRAL", .ELST1 = "Nr.{g,1}a", .ELSTTT = "laufende Nummer von Alpha", .ELFORMAT = "#0"},
+        {.field = "N", .ELST1 = "n", .ELSTTT = "Drehzahl", .ELFORMAT = "#0"},
+        {.field = "X0", .ELST1 = "X{t,1}0", .ELSTTT = "Nullwert", .ELFORMAT = "#0.00"},
+        {.field = "AL", .ELST1 = "{g,1}a", .ELSTTT = "Alpha", .ELFORMAT = "#0.00"},
+    };
+}
+// clang-format on
+
+Keys zeroValueOrder() {
+    return {"MNR", "NRX0", "NRAL"};
+}
+
+QComboBox* separatorList() {
+    return editableList({"<TAB>", "<BLANK>", ".", ":", ",", ";", "-", "/"});
+}
+
+/// A long path without its first folders.
+QString shortened(QString path) {
+    constexpr int longest = 30;
+    if (path.size() <= longest)
+        return path;
+    for (qsizetype cut = 1; path.size() > longest && cut > 0; cut = path.indexOf('/', 2))
+        path.remove(0, cut);
+    return " ... " + path;
+}
+
+void emptyColumns(GridModel& cells, int first, int last) {
+    for (int row = 0; row < cells.rowCount(); ++row)
+        for (int column = first; column <= last; ++column)
+            cells.setValue(row, column, {});
+}
+
+QWidget* tabOf(QLayout* content) {
+    auto* tab = new QWidget;
+    tab->setLayout(content);
+    spaceAsTab(*content);
+    return tab;
+}
+
+} // namespace
+
+frmVEVORGABEN::frmVEVORGABEN(const Project& project, QWidget* parent)
+    : Dialog("Elektronikvorgaben", Language::German, parent), cboAKVK(editableList()), txtKOM(new QLineEdit),
+      SSTab(new QTabWidget), txtELEKPFAD(new QLineEdit(shortened(project.electronicsFolder()))),
+      cboDATUM(editableList({"TT/MM/JJJJ", "MM/TT/JJJJ", "JJJJ/MM/TT", "TT-MM-JJJJ", "MM-TT-JJJJ", "JJJJ-MM-TT"})),
+      cboUHRZEIT(editableList({"hh-mm-ss", "hh:mm:ss", "hh.mm.ss", "hh/mm/ss"})), txtZL(numberBox()),
+      optZ1{new QRadioButton("über Zyklusnummer"), new QRadioButton("über Kennzeichnung")},
+      txtKENZ1NR(numberBox()), txtKENZ1KZ(new QLineEdit), cboTZS(separatorList()), cboTZZ(separatorList()),
+      msgFLX{new clsFLX(project, assignmentColumns()), new clsFLX(project, zeroValueColumns())},
+      cmdLOESCHEN(new QPushButton("Löschen")), project_(project) {
+    txtKOM->setMaxLength(commentLength);
+    msgFLX[0]->EBOH = false;
+    msgFLX[1]->Index = 1;
+    arrange();
+    listNames();
+    VORBELEGEN();
+
+    // A combo box also activates the entry that was typed into it, when the focus leaves.
+    connect(cboAKVK, &QComboBox::activated, this, &frmVEVORGABEN::KONFIGURATIONLADEN);
+    connect(cmdLOESCHEN, &QPushButton::clicked, this, &frmVEVORGABEN::remove);
+    for (QRadioButton* option : optZ1)
+        connect(option, &QRadioButton::clicked, this, &frmVEVORGABEN::KENNUNGUMSCHALTEN);
+    cboAKVK->setFocus();
+}
+
+void frmVEVORGABEN::arrange() {
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(new QLabel("Konfiguration"));
+    strip->addWidget(cboAKVK, 1);
+    strip->addSpacing(8);
+    strip->addWidget(new QLabel("Kommentar"));
+    strip->addWidget(txtKOM, 2);
+
+    auto* values = new QVBoxLayout;
+    values->addWidget(msgFLX[0]);
+    for (clsFLX* grid : msgFLX)
+        grid->SCHRIFTEINSTELLUNGEN({}, gridFontSize);
+    SSTab->addTab(generalTab(), "Allgemeine Daten");
+    SSTab->addTab(tabOf(values), "Meßwerte");
+    SSTab->addTab(tabOf(withRowButtons(*msgFLX[1])), "Nullmessungen");
+
+    body->addLayout(strip);
+    body->addWidget(SSTab);
+    cmdLOESCHEN->setAutoDefault(false);
+    buttonRow->insertWidget(1, cmdLOESCHEN);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* frmVEVORGABEN::generalTab() {
+    auto* files = new Lines;
+    setLocked(*txtELEKPFAD, true);
+    files->addWide("Pfad für Elektronikdateien", txtELEKPFAD, project_.electronicsFolder());
+    files->add("Datumsformat", cboDATUM);
+    files->add("Zeitformat", cboUHRZEIT);
+    files->add("Zykluslänge", txtZL);
+    cboDATUM->setMinimumContentsLength(10);
+
+    auto* firstCycle = new QGridLayout;
+    for (int rule = 0; QLineEdit * box : {txtKENZ1NR, txtKENZ1KZ}) {
+        firstCycle->addWidget(optZ1.at(rule), rule, 0);
+        firstCycle->addWidget(box, rule++, 1);
+        QSizePolicy keepsItsRoom(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        keepsItsRoom.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keepsItsRoom);
+        box->hide();
+    }
+    firstCycle->setSpacing(8);
+
+    auto* separators = new Lines;
+    separators->addWide("Spalten", cboTZS);
+    separators->addWide("Zeilen", cboTZZ);
+
+    auto* frames = new QGridLayout;
+    frames->addWidget(framed("Elektronikdateien", files), 0, 0, 1, 2);
+    frames->addWidget(framed("Ermittlung des 1.Meßzyklus", firstCycle), 1, 0);
+    frames->addWidget(framed("Trennzeichen", separators), 1, 1);
+    return tabOf(frames);
+}
+
+std::vector<std::pair<QString, QLineEdit*>> frmVEVORGABEN::settings() const {
+    return {{"KOM", txtKOM},
+            {"ZL", txtZL},
+            {"KENZ1NR", txtKENZ1NR},
+            {"KENZ1KZ", txtKENZ1KZ},
+            {"TZS", cboTZS->lineEdit()},
+            {"TZZ", cboTZZ->lineEdit()},
+            {"DATUM", cboDATUM->lineEdit()},
+            {"UHRZEIT", cboUHRZEIT->lineEdit()}};
+}
+
+void frmVEVORGABEN::VORBELEGEN() {
+    GridModel& cells = *msgFLX[0]->EFLX;
+    cells.setRowCount(quantities.size());
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        cells.setValue(row, KeyColumn, QString(quantities.at(row)));
+        cells.setValue(row, NumberColumn, row);
+        if (isNull(cells.value(row, FactorColumn)))
+            cells.setValue(row, FactorColumn, 1);
+    }
+    if (!txtKENZ1NR->text().isEmpty())
+        optZ1[0]->setChecked(true);
+    else if (!txtKENZ1KZ->text().isEmpty())
+        optZ1[1]->setChecked(true);
+}
+
+void frmVEVORGABEN::KENNUNGUMSCHALTEN() {
+    const bool byNumber = optZ1[0]->isChecked(), byMarker = optZ1[1]->isChecked();
+    if (!byNumber && !byMarker)
+        return;
+    (byNumber ? txtKENZ1KZ : txtKENZ1NR)->clear();
+    txtKENZ1NR->setVisible(byNumber);
+    txtKENZ1KZ->setVisible(byMarker);
+}
+
+void frmVEVORGABEN::LEEREN() {
+    for (const auto& [column, box] : settings())
+        if (box != txtKENZ1NR && box != txtKENZ1KZ)
+            box->clear();
+    for (QRadioButton* option : optZ1)
+        ostralim::property::Chosen::set(*option, false);
+    emptyColumns(*msgFLX[0]->EFLX, PositionColumn, FactorColumn);
+    GridModel& zeros = *msgFLX[1]->EFLX;
+    zeros.setRowCount(1);
+    emptyColumns(zeros, 0, zeros.columnCount() - 1);
+}
+
+void frmVEVORGABEN::KONFIGURATIONLADEN() {
+    const std::optional<int> number = savedNumber();
+    if (!number || !commitCells())
+        return;
+    for (clsFLX* grid : msgFLX)
+        emptyColumns(*grid->EFLX, grid->EFLX->fixedColumns(), grid->EFLX->columnCount() - 1);
+
+    Guard(project_.prompts, "OK", Guard::VbFehlerNoBlank).step([&] {
+        for (const auto& [column, box] : settings())
+            if (!DTFT(rowsOf(configurations, *number), column, *box))
+                return;
+    });
+    readGrid(rowsOf(assignments, *number), *msgFLX[0], {"MNR"});
+    readGrid(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder());
+    VORBELEGEN();
+    KENNUNGUMSCHALTEN();
+}
+
+void frmVEVORGABEN::listNames() {
+    cboAKVK->clear();
+    DTFMM(presetTable(project_, configurations), "AKVK", *cboAKVK);
+    sortEntries(*cboAKVK);
+}
+
+void frmVEVORGABEN::remove() {
+    const std::optional<int> number = savedNumber();
+    if (!number || !commitCells() || !rowsOf(configurations, *number).LOESCHEN())
+        return;
+    listNames();
+    LEEREN();
+}
+
+void frmVEVORGABEN::accept() {
+    const QString name = cboAKVK->currentText();
+    if (!commitCells())
+        return;
+    if (name.trimmed().isEmpty())
+        return project_.prompts.warn("Datenfehler", "AKVK fehlt!");
+    const std::optional<int> saved = savedNumber();
+    if (!saved)
+        return;
+    if (*saved != 0 && !project_.prompts.confirm("OK", "Wollen Sie den Datensatz " + name + " überschreiben!"))
+        return;
+
+    const bool stored = storePresets(project_, [&] {
+        const Value highest = presetTable(project_, configurations).DT().extent("IDK").highest;
+        return write(*saved != 0 ? *saved : toInteger(valueAs<double>(highest) + 1));
+    });
+    if (stored)
+        Dialog::accept();
+}
+
+bool frmVEVORGABEN::write(int number) const {
+    std::vector<Field> fields{{"AKVK", cboAKVK->currentText()}};
+    for (const auto& [column, box] : settings())
+        fields.push_back({column, box->text()});
+    return rowsOf(configurations, number).writeRow(fields) &&
+           writeGrid(rowsOf(assignments, number), *msgFLX[0], {"MNR"}) &&
+           writeGrid(rowsOf(zeroValues, number), *msgFLX[1], zeroValueOrder());
+}
+
+bool frmVEVORGABEN::commitCells() {
+    return std::ranges::all_of(msgFLX, &clsFLX::EINFUEGEN);
+}
+
+std::optional<int> frmVEVORGABEN::savedNumber() const {
+    clsDATEN named = presetTable(project_, configurations);
+    named.ESPK1 = "AKVK";
+    named.ESPK1W = cboAKVK->currentText();
+    const auto numbers = named.INDEXL({"IDK"});
+    return numbers ? std::optional(numbers->MINI) : std::nullopt;
+}
+
+clsDATEN frmVEVORGABEN::rowsOf(const QString& table, int number) const {
+    clsDATEN rows = presetTable(project_, table);
+    rows.ESPID = "IDK";
+    rows.ESPIDW = number;
+    return rows;
+}
+
+} // namespace ostralim

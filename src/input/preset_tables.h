@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/data_access.h"
+
+class QLayout;
+
+/// What the dialogs of the devices and of the electronics have in common.
+namespace ostralim {
+
+class clsFLX;
+
+/// All rows of a table of the presets database.
+clsDATEN presetTable(const Project& project, const QString& table);
+
+/// A grid with the buttons "cmdH" and "cmdW" beside it, which insert and remove a row.
+QLayout* withRowButtons(clsFLX& grid);
+
+/// Runs `write` in one transaction of the presets. False, with nothing stored and the failure shown,
+/// when `write` answers false or the transaction fails.
+bool storePresets(const Project& project, const std::function<bool()>& write);
+
+} // namespace ostralim
