@@ -1,5 +1,7 @@
 #include "grid/grid_transfers.h"
 
+#include <cmath>
+
 namespace ostralim {
 namespace {
 
@@ -46,14 +48,21 @@ Value trimmed(const Value& value) {
     return text ? text->trimmed() : value;
 }
 
-bool write(const clsDATEN& data, const clsFLX& grid, const Pairing& pairing, const Keys& keys) {
+bool write(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys) {
     const GridModel& cells = *grid.EFLX;
     return guarded(data, grid, pairing, "geschrieben", [&] {
         const int count = cells.inUse() ? cells.rowCount() : 0;
-        data.DT(keys).write(pairing.fields, count, [&](int index, std::span<Value> row) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                row[i] = trimmed(cells.value(index, pairing.columns[i]));
-        });
+        int reached = 0;
+        try {
+            data.DT(keys).write(pairing.fields, count, [&](int index, std::span<Value> row) {
+                reached = index;
+                for (std::size_t i = 0; i < row.size(); ++i)
+                    row[i] = trimmed(cells.value(index, pairing.columns[i]));
+            });
+        } catch (const ColumnError& refusal) {
+            grid.moveTo(reached, pairing.columns.at(pairing.fields.indexOf(refusal.field.column)));
+            throw;
+        }
     });
 }
 
@@ -64,8 +73,8 @@ bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys
         const auto keep = [&](Row row) {
             // A file from elsewhere may hold an infinity, which no cell can show.
             for (const Value& value : row)
-                if (std::holds_alternative<double>(value))
-                    valueAs<QString>(value);
+                if (const auto* number = std::get_if<double>(&value); number && !std::isfinite(*number))
+                    throw Error(ErrorNumber::Overflow);
             values.insert(values.end(), row.begin(), row.end());
             if (++count % rowsBetweenRepaints == 0)
                 data.project().progress.keepAlive();
@@ -78,7 +87,7 @@ bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys
 
 } // namespace
 
-bool writeGrid(const clsDATEN& data, const clsFLX& msgFLX, const Keys& keys) {
+bool writeGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys) {
     return write(data, msgFLX, pairingOf(*msgFLX.EFLX), keys);
 }
 
@@ -86,7 +95,7 @@ bool readGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys) {
     return read(data, msgFLX, pairingOf(*msgFLX.EFLX), keys, 0);
 }
 
-bool DFTF(const clsDATEN& data, const QString& SPV, const clsFLX& msgFLX, int SPNR, const Keys& keys) {
+bool DFTF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys) {
     return write(data, msgFLX, {{SPV}, {SPNR}}, keys);
 }
 

@@ -9,21 +9,21 @@ namespace ostralim {
 
 /// Writes every grid column that names a `field`, in one pass: rows are overwritten in the order of
 /// the keys, added and deleted as needed. The rows before a failure stay stored, unless the caller's
-/// transaction is rolled back.
-bool writeGrid(const clsDATEN& data, const clsFLX& msgFLX, const Keys& keys = {});
+/// transaction is rolled back. A cell that its column refuses becomes the current one.
+bool writeGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys = {});
 /// Reads every grid column that names a `field`, in one pass, unformatted. The grid only grows, and
 /// a Null leaves its cell as it is.
 bool readGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys = {});
 
 /// As writeGrid, from the grid column SPNR to the table column SPV.
-bool DFTF(const clsDATEN& data, const QString& SPV, const clsFLX& msgFLX, int SPNR, const Keys& keys = {});
+bool DFTF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys = {});
 /// As readGrid, from the table column SPV to the grid column SPNR. With a ZNR above 1, that many
 /// rows of the grid are passed over.
 bool DTFF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys = {},
           int ZNR = 0);
 
 /// The short form of DFTF.
-inline bool DFTFM(const clsDATEN& data, const QString& SPV, const clsFLX& msgFLX, int SPNR,
+inline bool DFTFM(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR,
                   const Keys& keys = {}) {
     return DFTF(data, SPV, msgFLX, SPNR, keys);
 }
