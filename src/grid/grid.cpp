@@ -262,6 +262,9 @@ void clsFLX::mousePressEvent(QMouseEvent* event) {
     const QModelIndex cell = indexAt(event->pos());
     const QRect area = visualRect(cell);
     const bool onHandle = event->position().x() > area.left() + fillHandleStart * area.width();
+    // Qt would keep a selection that is pressed on, and add the new drag to it.
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
+        clearSelection();
     QTableView::mousePressEvent(event);
     if (blockEditing && onHandle && event->button() == Qt::LeftButton && cell == currentIndex())
         fillAnchor_ = cell;

@@ -23,8 +23,7 @@ bool DTFF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, co
           int ZNR = 0);
 
 /// The short form of DFTF.
-inline bool DFTFM(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR,
-                  const Keys& keys = {}) {
+inline bool DFTFM(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys = {}) {
     return DFTF(data, SPV, msgFLX, SPNR, keys);
 }
 /// The short form of DTFF.

@@ -19,7 +19,12 @@ QStringList shapes() {
 
 GridColumn quantity(const char* field, const char* symbol, const char* unit, const char* tooltip,
                     const char* pattern = "#0.000") {
-    return {.field = field, .ELST1 = symbol, .ELST2 = unit, .ELSTTT = tooltip, .ELFORMAT = pattern, .holdsSetUp = true};
+    return {.field = field,
+            .ELST1 = symbol,
+            .ELST2 = unit,
+            .ELSTTT = tooltip,
+            .ELFORMAT = pattern,
+            .holdsSetUp = true};
 }
 
 std::vector<GridColumn> deviceColumns() {

@@ -17,7 +17,15 @@ constexpr int commentLength = 50;
 
 /// The import keys of the readings grid, in the order of their MNR.
 constexpr std::array quantities{"Datum", "Uhrzeit", "NU", "TU", "WU1", "WU2", "WU3", "WU4", "UU"};
-enum AssignmentColumn { KeyColumn, NumberColumn, PositionColumn, PrefixColumn, SuffixColumn, FactorColumn, FormatColumn };
+enum AssignmentColumn {
+    KeyColumn,
+    NumberColumn,
+    PositionColumn,
+    PrefixColumn,
+    SuffixColumn,
+    FactorColumn,
+    FormatColumn
+};
 
 // clang-format off
 std::vector<GridColumn> assignmentColumns() {
@@ -84,11 +92,14 @@ QWidget* tabOf(QLayout* content) {
 frmVEVORGABEN::frmVEVORGABEN(const Project& project, QWidget* parent)
     : Dialog("Elektronikvorgaben", Language::German, parent), cboAKVK(editableList()), txtKOM(new QLineEdit),
       SSTab(new QTabWidget), txtELEKPFAD(new QLineEdit(shortened(project.electronicsFolder()))),
-      cboDATUM(editableList({"TT/MM/JJJJ", "MM/TT/JJJJ", "JJJJ/MM/TT", "TT-MM-JJJJ", "MM-TT-JJJJ", "JJJJ-MM-TT"})),
-      cboUHRZEIT(editableList({"hh-mm-ss", "hh:mm:ss", "hh.mm.ss", "hh/mm/ss"})), txtZL(numberBox()),
-      optZ1{new QRadioButton("über Zyklusnummer"), new QRadioButton("über Kennzeichnung")},
-      txtKENZ1NR(numberBox()), txtKENZ1KZ(new QLineEdit), cboTZS(separatorList()), cboTZZ(separatorList()),
-      msgFLX{new clsFLX(project, assignmentColumns()), new clsFLX(project, zeroValueColumns())},
+      cboDATUM(
+          editableList({"TT/MM/JJJJ", "MM/TT/JJJJ", "JJJJ/MM/TT", "TT-MM-JJJJ", "MM-TT-JJJJ", "JJJJ-MM-TT"})),
+      cboUHRZEIT(editableList({"hh-mm-ss", "hh:mm:ss", "hh.mm.ss", "hh/mm/ss"})),
+      txtZL(numberBox()), optZ1{new QRadioButton("über Zyklusnummer"),
+                                new QRadioButton("über Kennzeichnung")},
+      txtKENZ1NR(numberBox()), txtKENZ1KZ(new QLineEdit), cboTZS(separatorList()),
+      cboTZZ(separatorList()), msgFLX{new clsFLX(project, assignmentColumns()),
+                                      new clsFLX(project, zeroValueColumns())},
       cmdLOESCHEN(new QPushButton("Löschen")), project_(project) {
     txtKOM->setMaxLength(commentLength);
     msgFLX[0]->EBOH = false;
@@ -226,8 +237,7 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
 
 void frmVEVORGABEN::listNames() {
     cboAKVK->clear();
-    DTFMM(presetTable(project_, configurations), "AKVK", *cboAKVK);
-    sortEntries(*cboAKVK);
+    offerSorted(*cboAKVK, configurationNames(project_));
 }
 
 void frmVEVORGABEN::remove() {
@@ -247,7 +257,8 @@ void frmVEVORGABEN::accept() {
     const std::optional<int> saved = savedNumber();
     if (!saved)
         return;
-    if (*saved != 0 && !project_.prompts.confirm("OK", "Wollen Sie den Datensatz " + name + " überschreiben!"))
+    if (*saved != 0 &&
+        !project_.prompts.confirm("OK", "Wollen Sie den Datensatz " + name + " überschreiben!"))
         return;
 
     const bool stored = storePresets(project_, [&] {

@@ -1,5 +1,7 @@
 #include "input/form_parts.h"
 
+#include "platform/labels.h"
+
 #include <QLabel>
 
 namespace ostralim {
@@ -36,6 +38,12 @@ QComboBox* editableList(const QStringList& entries) {
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(6);
     return list;
+}
+
+void offerSorted(QComboBox& list, QStringList names) {
+    std::ranges::sort(names, [](const QString& a, const QString& b) { return compareLabels(a, b) < 0; });
+    list.addItems(names);
+    list.setCurrentIndex(-1);
 }
 
 void showOnly(QWidget& field) {

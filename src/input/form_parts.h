@@ -14,6 +14,8 @@ QLineEdit* numberBox();
 QComboBox* fixedList(const QStringList& entries);
 /// A list that takes any typed text, empty at first.
 QComboBox* editableList(const QStringList& entries = {});
+/// Gives a list names as its entries, in the order of labels, and chooses none.
+void offerSorted(QComboBox& list, QStringList names);
 
 /// Disables a field that the program fills, leaving its value easy to read.
 void showOnly(QWidget& field);

@@ -14,6 +14,13 @@ clsDATEN presetTable(const Project& project, const QString& table) {
     return data;
 }
 
+QStringList configurationNames(const Project& project) {
+    QStringList names;
+    presetTable(project, "TQB_VE1").readRows({"AKVK"}, [&](Row row) { names << valueAs<QString>(row[0]); });
+    names.removeAll(QString());
+    return names;
+}
+
 QLayout* withRowButtons(clsFLX& grid) {
     auto* buttons = new QVBoxLayout;
     const auto add = [&](const char* name, const char* caption, void (clsFLX::*command)()) {

@@ -4,13 +4,15 @@
 
 class QLayout;
 
-/// What the dialogs of the devices and of the electronics have in common.
+/// The tables of the presets database, and what the dialogs that edit them have in common.
 namespace ostralim {
 
 class clsFLX;
 
 /// All rows of a table of the presets database.
 clsDATEN presetTable(const Project& project, const QString& table);
+/// The names of the saved electronics configurations.
+QStringList configurationNames(const Project& project);
 
 /// A grid with the buttons "cmdH" and "cmdW" beside it, which insert and remove a row.
 QLayout* withRowButtons(clsFLX& grid);

@@ -1,13 +1,10 @@
 #include "input/readings_tab.h"
 
+#include "input/preset_tables.h"
 #include "platform/files.h"
-#include "platform/labels.h"
-#include "store/data_access.h"
 
 #include <QDir>
 #include <QLabel>
-
-#include <algorithm>
 
 namespace ostralim {
 namespace {
@@ -49,12 +46,6 @@ std::vector<GridColumn> readingColumns() {
         transducer("UU", "U{t,1}U", "Meßwert für die Verschiebung U [E]", "#0.000"),
     };
     // clang-format on
-}
-
-void offerSorted(QComboBox& list, QStringList names) {
-    std::ranges::sort(names, [](const QString& a, const QString& b) { return compareLabels(a, b) < 0; });
-    list.addItems(names);
-    list.setCurrentIndex(-1);
 }
 
 } // namespace
@@ -175,13 +166,7 @@ void ReadingsTab::listFilesAndConfigurations() {
         cboDATEI->setEnabled(false);
     }
 
-    clsDATEN configurations(project_, "TQB_VE1", 0);
-    configurations.EBOV(true);
-    configurations.ESPID.clear();
-    QStringList names;
-    configurations.readRows({"AKVK"}, [&](Row row) { names << valueAs<QString>(row[0]); });
-    names.removeAll(QString());
-    offerSorted(*cboAKVK, names);
+    offerSorted(*cboAKVK, configurationNames(project_));
 }
 
 } // namespace ostralim

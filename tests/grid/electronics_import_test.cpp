@@ -28,9 +28,10 @@ protected:
     /// `assignments` are rows of SPALTE, POSITION, PRAEFIX, SUFFIX and FAKTOR.
     void configure(const QString& settings, const QString& assignments) {
         presets.executeScript("DELETE FROM TQB_VE1; DELETE FROM TQB_VE2;"
-                              "INSERT INTO TQB_VE1 (IDK, AKVK) VALUES (3, 'K'); UPDATE TQB_VE1 SET " + settings +
-                              "; INSERT INTO TQB_VE2 (SPALTE, POSITION, PRAEFIX, SUFFIX, FAKTOR) VALUES " + assignments +
-                              "; UPDATE TQB_VE2 SET IDK = 3, MNR = rowid - 1");
+                              "INSERT INTO TQB_VE1 (IDK, AKVK) VALUES (3, 'K'); UPDATE TQB_VE1 SET " +
+                              settings +
+                              "; INSERT INTO TQB_VE2 (SPALTE, POSITION, PRAEFIX, SUFFIX, FAKTOR) VALUES " +
+                              assignments + "; UPDATE TQB_VE2 SET IDK = 3, MNR = rowid - 1");
         cells.removeRowsIf([](int) { return true; });
         cells.setInUse(true);
     }
@@ -58,8 +59,8 @@ protected:
 };
 
 TEST_F(Import, GivesTheSameValuesInEveryLayoutAndLocale) {
-    const std::vector<Value> expected{0, QDate(2003, 2, 1),  QTime(9, 5),       1.5,   1.234,
-                                      1, QDate(2003, 2, 13), QTime(23, 59, 59), -0.25, -0.001};
+    const std::vector<Value> expected{0.0, QDate(2003, 2, 1),  QTime(9, 5),       1.5,   1.234,
+                                      1.0, QDate(2003, 2, 13), QTime(23, 59, 59), -0.25, -0.001};
     for (const char* locale : {"de_DE", "en_US"}) {
         const test::ScopedLocale scope(locale);
         for (const auto& [settings, firstPosition, file] : layouts) {
@@ -106,10 +107,14 @@ TEST_F(Import, SkipsDamagedCyclesAfterOkAndChangesNothingAfterCancel) {
     } cases[] = {
         {"ZL = 4, TZS = ';'", ";;1;..\n;;9\n;;2;..", "1 2", "ZyklusNr. 1 ist beschädigt!"},
         {"ZL = 5, TZS = ';'", ";;1;;..\n;;9;", "1", "ZyklusNr. 1 ist beschädigt!"},
-        {"ZL = 3, TZS = ';', TZZ = '#', KENZ1NR = '1'", "#;;1..#9#;;2..#", "1 2", "ZyklusNr. 2 ist beschädigt!"},
-        {"ZL = 3", "2\n0\n10\n2\n4\n14\n2\n5\n15", "10 14 15", "Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 0 !"},
-        {"ZL = 4", "3\n0\n10\n0\n3\n1\n11\n3\n2\n12\n0\n3\n3\n13\n0", "10 13", "ZyklusNr. 1 der Elektronikdatei ist beschädigt!"},
-        {"ZL = 3", "9\n9\n2\n1\n11", "11", "Elektronikvorgaben passen nicht zur Struktur der Elektronikdatei!"},
+        {"ZL = 3, TZS = ';', TZZ = '#', KENZ1NR = '1'", "#;;1..#9#;;2..#", "1 2",
+         "ZyklusNr. 2 ist beschädigt!"},
+        {"ZL = 3", "2\n0\n10\n2\n4\n14\n2\n5\n15", "10 14 15",
+         "Es fehlen ein oder mehrere Zyklen nach ZyklusNr. 0 !"},
+        {"ZL = 4", "3\n0\n10\n0\n3\n1\n11\n3\n2\n12\n0\n3\n3\n13\n0", "10 13",
+         "ZyklusNr. 1 der Elektronikdatei ist beschädigt!"},
+        {"ZL = 3", "9\n9\n2\n1\n11", "11",
+         "Elektronikvorgaben passen nicht zur Struktur der Elektronikdatei!"},
     };
     for (const auto& [settings, file, expected, message] : cases) {
         configureForce(settings, 2);
@@ -140,7 +145,11 @@ TEST_F(Import, SaysWhatIsWrongAndWhereAndLeavesTheGrid) {
         {"ZL = NULL", "2", "In der Konfiguration fehlt die Zykluslänge."},
         {"AKVK = 'L'", "2", "Es gibt keine Konfiguration „K“."},
         {"ZL = 3", "", "Die Datei enthält keine Meßwerte"},
-        {"ZL = 3", QByteArray("\x7f" "ELF\0\1", 6), "Die Datei ist keine Textdatei."},
+        {"ZL = 3",
+         QByteArray("\x7f"
+                    "ELF\0\1",
+                    6),
+         "Die Datei ist keine Textdatei."},
     };
     for (const auto& [settings, file, message] : cases) {
         configureForce(settings, 2, 10);
@@ -168,7 +177,8 @@ TEST_F(Import, NeverOverwritesAReading) {
 }
 
 TEST_F(Import, LeavesDatesAsReadWhenThePatternLacksAPart) {
-    configure("ZL = 3, TZS = ';', DATUM = 'TT.MM', UHRZEIT = 'hh:mm:ss'", "('Datum', 0, '', '', 1), ('TU', 1, '', '', 1)");
+    configure("ZL = 3, TZS = ';', DATUM = 'TT.MM', UHRZEIT = 'hh:mm:ss'",
+              "('Datum', 0, '', '', 1), ('TU', 1, '', '', 1)");
     EXPECT_TRUE(import("13.12;1;..\n14.12.03;2;.."));
     EXPECT_EQ(shown(cells), "0|13.12||1,0|; 1|14.12.03||2,0|");
     EXPECT_EQ(messages(), "Es wurde für diese Konfiguration ein ungültiges Datumsformat im Menü "
@@ -191,7 +201,8 @@ TEST_F(Import, EitherSucceedsOrChangesNothingWhenAFileIsMutated) {
         for (int round = 0; round < 500; ++round) {
             QByteArray file = whole;
             for (int change = 0; change <= round % 4; ++change)
-                file.replace(random() % file.size(), random() % 4, alphabet.mid(random() % alphabet.size(), random() % 3));
+                file.replace(random() % file.size(), random() % 4,
+                             alphabet.mid(random() % alphabet.size(), random() % 3));
             fill(1);
             if (!import(file)) {
                 ASSERT_EQ(shown(cells), "0|||1|") << file.toStdString();

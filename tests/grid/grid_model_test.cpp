@@ -81,7 +81,8 @@ TEST(GridModel, NumbersIndexLevelsLikeAnOdometer) {
 
 TEST(GridModel, FillsElapsedMinutesFromTheChosenRow) {
     GridModel cells({{.ELSTYP = Time}, {}, {.ELSTYP = Elapsed, .ELFORMAT = "0.0"}});
-    cells.setValues(0, {0, 1}, {QTime(10, 0), 1, QTime(10, 1), 1, QTime(10, 3), 2, QTime(10, 7, 30), 2, {}, 2});
+    cells.setValues(0, {0, 1},
+                    {QTime(10, 0), 1, QTime(10, 1), 1, QTime(10, 3), 2, QTime(10, 7, 30), 2, {}, 2});
     for (const auto& [since, expected] : {std::pair{GridModel::sinceRowAbove, "0 1,0 2,0 4,5 "},
                                           {GridModel::sinceFirstRow, "0 1,0 3,0 7,5 "},
                                           {1, "0 1,0 2,0 6,5 "}}) {

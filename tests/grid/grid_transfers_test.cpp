@@ -8,7 +8,8 @@ class GridTransfers : public test::GridFixture {
 protected:
     GridTransfers() {
         sql("INSERT INTO E3 (ID, I1, DATUM, UHRZEIT, TU, UU) VALUES (1, 2, NULL, NULL, 30, NULL),"
-            "(1, 0, '2003-12-01', '09:05:00', 10.12345, 0.5), (1, 1, NULL, NULL, NULL, 1), (2, 0, NULL, NULL, 7, 7)");
+            "(1, 0, '2003-12-01', '09:05:00', 10.12345, 0.5), (1, 1, NULL, NULL, NULL, 1), (2, 0, NULL, "
+            "NULL, 7, 7)");
     }
 
     clsDATEN readings{project, "E3", 1};
@@ -51,8 +52,9 @@ TEST_F(GridTransfers, AnswerFalseAfterOneBox) {
     EXPECT_FALSE(writeGrid(readings, grid, {"I1"}));
     ASSERT_EQ(prompts.shown.size(), 1);
     const QString box = prompts.take();
-    EXPECT_TRUE(box.startsWith("Datenfehler: Werte der Spalte UU der Tabelle E3 können nicht in die Spalte 4\n"
-                               "der FlexGrid-Tabelle 0 geschrieben werden!\nVB-Error: 13\n"));
+    EXPECT_TRUE(
+        box.startsWith("Datenfehler: Werte der Spalte UU der Tabelle E3 können nicht in die Spalte 4\n"
+                       "der FlexGrid-Tabelle 0 geschrieben werden!\nVB-Error: 13\n"));
     EXPECT_TRUE(box.endsWith("abc"));
     EXPECT_EQ(grid.currentIndex(), cells.index(1, 4));
 

@@ -1,0 +1,114 @@
+#include "grid/grid.h"
+#include "input/electronics_presets_dialog.h"
+#include "support/grid_driver.h"
+#include "support/project_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace ostralim {
+namespace {
+
+using namespace test;
+
+class ElectronicsPresets : public ProjectFixture {
+protected:
+    /// Saves a configuration with a marker, a position for TU and one zero measurement.
+    void save(const QString& name) {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type(name);
+        dialog.txtZL->setText("4");
+        dialog.cboTZS->setCurrentIndex(0);
+        dialog.optZ1[0]->click();
+        dialog.txtKENZ1NR->setText("3");
+        dialog.optZ1[1]->click();
+        dialog.txtKENZ1KZ->setText("GO");
+        dialog.msgFLX[1]->EFLX->enterValue(0, 4, QString("1,5"));
+        dialog.SSTab->setCurrentIndex(1);
+        click(*dialog.msgFLX[0], 8, 6);
+        type("\r");
+        click(*dialog.msgFLX[0], 3, 2);
+        type("2\t\t\t0,00001");
+        dialog.accept();
+    }
+
+    QString stored(const QString& query) { return dump(presets, query); }
+};
+
+TEST_F(ElectronicsPresets, AreSavedWithNineAssignmentsAndLoadedByTheirName) {
+    save("B");
+    save("a");
+    EXPECT_EQ(stored("SELECT IDK, AKVK, ZL, KENZ1NR, KENZ1KZ, TZS FROM TQB_VE1"),
+              "1,B,4,,GO,<TAB>; 2,a,4,,GO,<TAB>");
+    EXPECT_EQ(
+        stored("SELECT MNR, SPALTE, POSITION, FAKTOR FROM TQB_VE2 WHERE IDK = 2"),
+        "0,Datum,,1; 1,Uhrzeit,,1; 2,NU,,1; 3,TU,2,0.00001; 4,WU1,,1; 5,WU2,,1; 6,WU3,,1; 7,WU4,,1; 8,UU,,1");
+
+    frmVEVORGABEN dialog(project, nullptr);
+    activate(dialog);
+    EXPECT_EQ(dialog.cboAKVK->itemText(0), "a");
+    EXPECT_FALSE(dialog.txtKENZ1KZ->isVisible());
+    type("b\t");
+    EXPECT_EQ(dialog.txtZL->text(), "");
+    dialog.cboAKVK->setFocus();
+    type("\bB\t");
+    EXPECT_EQ(dialog.txtZL->text(), "4");
+    EXPECT_EQ(dialog.cboTZS->currentText(), "<TAB>");
+    EXPECT_TRUE(dialog.optZ1[1]->isChecked() && dialog.txtKENZ1KZ->isVisible());
+    EXPECT_TRUE(shown(*dialog.msgFLX[0]->EFLX).contains("; TU|3|2|||0,00001|; "));
+    EXPECT_EQ(shown(*dialog.msgFLX[1]->EFLX), "0||||1,5|");
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(ElectronicsPresets, AreOverwrittenOnlyAfterYesAndOnlyAsAWhole) {
+    save("A");
+    frmVEVORGABEN dialog(project, nullptr);
+    dialog.cboAKVK->setEditText(" ");
+    dialog.accept();
+    EXPECT_EQ(prompts.take(), "Datenfehler: AKVK fehlt!");
+
+    dialog.cboAKVK->setEditText("a");
+    prompts.answers = {Answer::No};
+    dialog.accept();
+    EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz a überschreiben!");
+
+    dialog.msgFLX[1]->EFLX->setValue(0, 5, QString("abc"));
+    dialog.accept();
+    EXPECT_TRUE(prompts.take().contains("FlexGrid-Tabelle 1 geschrieben"));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("SELECT AKVK, ZL, POSITION FROM TQB_VE1, TQB_VE2 WHERE MNR = 3"), "A,4,2");
+
+    dialog.msgFLX[1]->ZEILEENTFERNEN();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("SELECT IDK, AKVK, ZL FROM TQB_VE1") + stored("SELECT * FROM TQB_VE3"), "1,a,");
+}
+
+TEST_F(ElectronicsPresets, AreDeletedAtOnceAndLeaveNothingToTheirSuccessor) {
+    save("A");
+    save("B");
+    frmVEVORGABEN dialog(project, nullptr);
+    activate(dialog);
+    type("B\t");
+    dialog.cmdLOESCHEN->click();
+    EXPECT_EQ(stored("SELECT AKVK FROM TQB_VE1"), "A");
+    EXPECT_EQ(dialog.cboAKVK->count(), 1);
+    EXPECT_EQ(dialog.cboAKVK->currentText() + dialog.txtZL->text() + dialog.cboTZS->currentText(), "");
+    EXPECT_FALSE(dialog.optZ1[1]->isChecked());
+
+    dialog.cboAKVK->setEditText("C");
+    dialog.accept();
+    EXPECT_EQ(stored("SELECT count(*), count(POSITION) FROM TQB_VE2 WHERE IDK = 2"), "9,0");
+}
+
+TEST_F(ElectronicsPresets, ShowALongFolderWithoutItsBeginning) {
+    project.PROJEKTSPFAD = "/d/Projekte/Labor";
+    project.PROJEKT = "TE0000.00";
+    EXPECT_EQ(frmVEVORGABEN(project, nullptr).txtELEKPFAD->text(), " ... /Labor/TE0000.00/ELEK");
+}
+
+} // namespace
+} // namespace ostralim
