@@ -111,12 +111,12 @@ void drawAxis(clsGRAFIK& diagram, Qt::Orientation orientation, const Axis& axis,
     const auto positionOf = [&](float value) { return own.position(own.linearised(value)); };
 
     const double from = own.position(own.limits.MIN), to = own.position(own.limits.MAX);
-    const auto [near, far] =
+    const auto [boxStart, boxEnd] =
         std::minmax({other.position(other.limits.MIN), other.position(other.limits.MAX)});
     // Below the box and to its right, the way outwards is that of growing positions.
     const int outwards = (axis.EAXE > 0) == horizontal ? 1 : -1;
     const int gap = std::abs(axis.EAXE) > 1 ? std::abs(axis.EAXE) : 0;
-    const double line = (outwards > 0 ? far : near) + outwards * gap;
+    const double line = (outwards > 0 ? boxEnd : boxStart) + outwards * gap;
     const TextAlignment alignment{TextX::Centre, outwards > 0 ? TextY::Top : TextY::Bottom,
                                   horizontal ? 0 : 90};
     const auto write = [&](double along, double distance, const QString& text) {
@@ -128,7 +128,8 @@ void drawAxis(clsGRAFIK& diagram, Qt::Orientation orientation, const Axis& axis,
         diagram.LINIE(point(positionOf(tick), line), point(positionOf(tick), line + outwards * tickLength),
                       ClipTo::Area);
     for (const float gridLine : scale.gridLines)
-        diagram.LINIE(point(positionOf(gridLine), near), point(positionOf(gridLine), far), ClipTo::Area);
+        diagram.LINIE(point(positionOf(gridLine), boxStart), point(positionOf(gridLine), boxEnd),
+                      ClipTo::Area);
     for (const float number : scale.numbers)
         write(positionOf(number), numberDistance, formatNumber(number, axis.ESKZ));
     // With numbers only at the ends, the caption stands between them.

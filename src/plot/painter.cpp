@@ -7,26 +7,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <ranges>
+#include <span>
 
 namespace ostralim {
 namespace {
 
 constexpr double thinnestLine = 0.1; // mm
+constexpr double closeLines = 0.6;   // mm
 /// A path of more points is a measured curve, for which speed matters more than perfect corners.
 constexpr int curvePoints = 64;
 
-/// Keeps, of consecutive points in one column of pixels, the first, the two extremes and the last.
+/// Reduces consecutive points in one column of pixels to a single stroke between their extremes.
 /// The curve then covers the same pixels, and no peak is lost.
 QPolygonF thinned(const QPolygonF& curve) {
+    const auto columnOf = [](QPointF point) { return std::floor(point.x()); };
     QPolygonF kept;
+    const auto keep = [&](QPointF point) {
+        if (kept.isEmpty() || kept.last() != point)
+            kept << point;
+    };
     for (auto first = curve.begin(); first != curve.end();) {
-        const double column = std::floor(first->x());
+        const double column = columnOf(*first);
         const auto end =
-            std::find_if(first, curve.end(), [&](QPointF point) { return std::floor(point.x()) != column; });
-        const auto [top, bottom] = std::ranges::minmax_element(first, end, {}, &QPointF::y);
-        for (const auto point : {first, std::min(top, bottom), std::max(top, bottom), end - 1})
-            if (kept.isEmpty() || kept.last() != *point)
-                kept << *point;
+            std::find_if(first, curve.end(), [&](QPointF point) { return columnOf(point) != column; });
+        auto [nearer, further] = std::ranges::minmax(std::span(first, end), {}, &QPointF::y);
+
+        // A line that leaps over columns keeps its own ends.
+        if (kept.isEmpty() || std::abs(columnOf(kept.last()) - column) > 1)
+            keep(*first);
+        if (std::abs(further.y() - kept.last().y()) < std::abs(nearer.y() - kept.last().y()))
+            std::swap(nearer, further);
+        keep(nearer);
+        keep(further);
+        if (end == curve.end() || std::abs(columnOf(*end) - column) > 1)
+            keep(*(end - 1));
         first = end;
     }
     return kept;
@@ -57,6 +73,33 @@ QList<double> dashes(LineStyle style) {
     }
 }
 
+/// Moves the ruled lines of one direction to where they cover whole pixels, so that antialiasing does
+/// not blur them. A line close to an earlier one keeps its distance from it: rounded each on its own,
+/// the two halves of a double line would sometimes touch.
+class PixelGrid {
+public:
+    explicit PixelGrid(double closeness) : closeness_(closeness) {}
+
+    /// From and to the middle of a line, in pixels.
+    double snapped(double position, double width) {
+        const double edge = position - width / 2;
+        double pixel = std::round(edge);
+        const std::ranges::subrange close(pixels_.lower_bound(edge - closeness_),
+                                          pixels_.upper_bound(edge + closeness_));
+        if (!close.empty()) {
+            const auto distance = [&](const auto& line) { return std::abs(line.first - edge); };
+            const auto [itsEdge, itsPixel] = *std::ranges::min_element(close, {}, distance);
+            pixel = std::clamp(itsPixel + std::round(edge - itsEdge), std::floor(edge), std::ceil(edge));
+        }
+        pixels_.emplace(edge, pixel);
+        return pixel + width / 2;
+    }
+
+private:
+    double closeness_;
+    std::map<double, double> pixels_; ///< Where the edges of the lines so far went.
+};
+
 /// Draws items in the pixels of the painter's device, for as long as it lives.
 class Replay {
 public:
@@ -64,7 +107,8 @@ public:
         : painter_(painter), toDevice_(QTransform::fromScale(unitsPerMillimetre, unitsPerMillimetre) *
                                        painter.deviceTransform()),
           scale_(std::sqrt(std::abs(toDevice_.determinant()))),
-          raster_(painter.paintEngine()->type() == QPaintEngine::Raster) {
+          raster_(painter.paintEngine()->type() == QPaintEngine::Raster), columns_(closeLines * scale_),
+          rows_(closeLines * scale_) {
         painter_.save();
         painter_.setWorldTransform(painter_.deviceTransform().inverted(), true);
         painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -75,10 +119,11 @@ public:
     void operator()(const Drawing::Path& path) {
         choose(path.pen, path.fill);
         QPolygonF points = toDevice_.map(path.points);
-        if (raster_ && !path.closed && points.size() > curvePoints)
-            return drawCurve(thinned(points));
-        if (raster_ && isRuled(path))
-            snapToPixels(points, widthOf(path.pen));
+        if (!path.closed && points.size() > curvePoints)
+            return drawCurve(raster_ ? thinned(points) : points);
+        if (const double width = widthOf(path.pen); raster_ && isRuled(path))
+            for (QPointF& point : points)
+                point = {columns_.snapped(point.x(), width), rows_.snapped(point.y(), width)};
 
         if (points.size() == 1)
             painter_.drawPoint(points.first());
@@ -120,12 +165,10 @@ public:
     }
 
 private:
-    /// In device pixels: whole ones on a raster, and at least one logical pixel.
+    /// In device pixels, and in whole ones on a raster.
     double widthOf(const Pen& pen) const {
         const double width = std::max(pen.width, thinnestLine) * scale_;
-        if (!raster_)
-            return width;
-        return std::max({1.0, std::floor(painter_.device()->devicePixelRatio()), std::round(width)});
+        return raster_ ? std::max(1.0, std::round(width)) : width;
     }
 
     void choose(const Pen& pen, Drawing::Fill fill) {
@@ -134,8 +177,9 @@ private:
         // Qt has a much faster way with a line that is said to be one pixel wide.
         chosen.setCosmetic(raster_ && width == 1);
         if (QList<double> pattern = dashes(pen.style); !pattern.isEmpty()) {
+            // Qt counts them in pen widths. With a wide pen they grow, so that a dot stays a dot.
             for (double& length : pattern)
-                length *= std::max(scale_ / width, pixelsPerMillimetre);
+                length *= std::max(scale_ / width, 3.0);
             chosen.setDashPattern(pattern);
             chosen.setCapStyle(Qt::FlatCap);
         }
@@ -143,26 +187,30 @@ private:
         painter_.setBrush(fill == Drawing::Filled ? QBrush(pen.colour) : Qt::NoBrush);
     }
 
-    /// Moves ruled lines to where they cover whole pixels, so that antialiasing does not blur them.
-    static void snapToPixels(QPolygonF& points, double width) {
-        const auto snapped = [&](double position) { return std::round(position - width / 2) + width / 2; };
-        for (QPointF& point : points)
-            point = {snapped(point.x()), snapped(point.y())};
-    }
-
-    /// Qt fills the outline of a wide polyline as one shape, which takes seconds when it crosses itself
-    /// often. Separate lines cost next to nothing.
     void drawCurve(const QPolygonF& points) {
-        if (painter_.pen().isCosmetic() || painter_.pen().style() != Qt::SolidLine)
+        QPen pen = painter_.pen();
+        pen.setJoinStyle(Qt::RoundJoin); // A mitre would make a peak higher than it is.
+        painter_.setPen(pen);
+        if (!raster_ || pen.isCosmetic())
             return painter_.drawPolyline(points);
-        for (qsizetype i = 1; i < points.size(); ++i)
-            painter_.drawLine(points[i - 1], points[i]);
+
+        // Qt fills the outline of a wide polyline as one shape, which takes seconds when it crosses
+        // itself often. Separate lines are cheap.
+        for (qsizetype i = 1; i < points.size(); ++i) {
+            const QLineF line(points[i - 1], points[i]);
+            painter_.drawLine(line);
+            if (pen.style() == Qt::CustomDashLine) {
+                pen.setDashOffset(pen.dashOffset() + line.length() / pen.widthF());
+                painter_.setPen(pen);
+            }
+        }
     }
 
     QPainter& painter_;
     QTransform toDevice_;
     double scale_; ///< Device pixels in a millimetre.
     bool raster_;
+    PixelGrid columns_, rows_;
 };
 
 } // namespace
