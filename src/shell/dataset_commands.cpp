@@ -118,9 +118,7 @@ void DatasetCommands::endInput() {
 void DatasetCommands::setInputOpen(bool open) {
     for (const Panel panel : {Panel::SaveInput, Panel::DiscardInput})
         window_.setPanelVisible(panel, open);
-    const Menus& menus = window_.menus;
-    for (QMenu* menu : {menus.mnuDATEI, menus.mnuAUSWERTEN, menus.mnuEXTRAS})
-        menu->setEnabled(!open);
+    window_.menus.setWorkEnabled(!open);
 }
 
 } // namespace ostralim

@@ -4,6 +4,7 @@
 #include "shell/dataset_commands.h"
 #include "shell/exchange_commands.h"
 #include "shell/help_commands.h"
+#include "shell/preset_commands.h"
 #include "shell/project_commands.h"
 
 namespace ostralim {
@@ -17,6 +18,7 @@ struct Program::Commands {
     ProjectCommands project{window, desktop, [this] { help.showTopic(HelpTopic::Compaction); }};
     DatasetCommands datasets{window};
     ExchangeCommands exchange{window};
+    PresetCommands presets{window};
 };
 
 Program::Program(const Installation& installation, Prompts& prompts, Desktop& desktop, const Waits& waits)
