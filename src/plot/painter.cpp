@@ -33,6 +33,10 @@ QPolygonF thinned(const QPolygonF& curve) {
         const auto end =
             std::find_if(first, curve.end(), [&](QPointF point) { return columnOf(point) != column; });
         auto [nearer, further] = std::ranges::minmax(std::span(first, end), {}, &QPointF::y);
+        // Noise is a solid band only when its strokes fill their columns.
+        if (!std::ranges::is_sorted(first, end, std::less(), &QPointF::y) &&
+            !std::ranges::is_sorted(first, end, std::greater(), &QPointF::y) && further.y() - nearer.y() > 2)
+            nearer.rx() = further.rx() = column + 0.5;
 
         // A line that leaps over columns keeps its own ends.
         if (kept.isEmpty() || std::abs(columnOf(kept.last()) - column) > 1)
