@@ -13,6 +13,8 @@ namespace {
 constexpr int drawnObject = 0;
 constexpr auto drawnPoint = "W";
 
+constexpr auto polylineColumns = "LFDNR TXT LA FB LB PSTYP PSIT PNR LAGETEXT LAGEPFEIL";
+
 /// A row by the names of its columns.
 class StoredRow {
 public:
@@ -31,6 +33,14 @@ public:
 
     QColor colour() const { return paletteColour(get<PaletteColour>("FB")); }
     Pen pen() const { return {get<LineStyle>("LA"), get<float>("LB"), colour()}; }
+    CurveMarks marks() const {
+        return {.PSIT = get<PointChoice>("PSIT"),
+                .PSTYP = get<PointSymbol>("PSTYP"),
+                .PNR = get<PointChoice>("PNR"),
+                .TEXT = get<QString>("TXT"),
+                .LAGETEXT = get<LabelPlace>("LAGETEXT"),
+                .LAGEPFEIL = get<ArrowPlace>("LAGEPFEIL")};
+    }
 
 private:
     std::map<QString, Value> values_;
@@ -60,13 +70,7 @@ void drawPolyline(clsGRAFIK& diagram, const StoredRow& row) {
     if (X.empty())
         return;
     diagram.LINIENEINSTELLUNGEN(row.pen());
-    diagram.POLYGON(X, Y,
-                    {.PSIT = row.get<PointChoice>("PSIT"),
-                     .PSTYP = row.get<PointSymbol>("PSTYP"),
-                     .PNR = row.get<PointChoice>("PNR"),
-                     .TEXT = row.get<QString>("TXT"),
-                     .LAGETEXT = row.get<LabelPlace>("LAGETEXT"),
-                     .LAGEPFEIL = row.get<ArrowPlace>("LAGEPFEIL")});
+    diagram.POLYGON(X, Y, row.marks());
 }
 
 void drawCircle(clsGRAFIK& diagram, const StoredRow& row) {
@@ -87,7 +91,7 @@ struct ObjectKind {
 /// In the order of drawing.
 constexpr ObjectKind objectKinds[]{
     {"G1", "SA SG SF SU SK FB XP YP TXT WI ARX ARY", drawText},
-    {"G2_1", "LFDNR TXT LA FB LB PSTYP PSIT PNR LAGETEXT LAGEPFEIL", drawPolyline},
+    {"G2_1", polylineColumns, drawPolyline},
     {"G3", "LA FB LB MPX MPY AL1 AL2 R LAGEPFEIL", drawCircle},
 };
 
@@ -106,6 +110,17 @@ void drawStoredObjects(clsGRAFIK& diagram, Guard& guard) {
             guard.step([&] { kind.draw(diagram, row); });
         diagram.SCHRIFTEINSTELLUNGEN();
     }
+}
+
+PolylineStyle readPolylineStyle(const Selection& rows) {
+    const QStringList columns = QString(polylineColumns).split(' ');
+    PolylineStyle style;
+    const auto keep = [&](Row values) {
+        const StoredRow row(columns, values);
+        style = {row.pen(), row.marks()};
+    };
+    rows.read(columns, keep, 1);
+    return style;
 }
 
 } // namespace ostralim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/second_page_pictures.h"
 #include "pages/single/test_page.h"
 
 namespace ostralim {
@@ -12,10 +13,7 @@ public:
     bool load() override;
 
 private:
-    void BILD21(const Canvas& canvas) const; ///< The normalised shear curve.
-    void drawValue(int picture, const Canvas& canvas) const;
-
-    ShearCurve curveToPeak_;
+    PlottedTest plotted_;
 };
 
 } // namespace ostralim

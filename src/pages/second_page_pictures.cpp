@@ -1,0 +1,87 @@
+#include "pages/second_page_pictures.h"
+
+#include "evaluation/normalised_curve.h"
+#include "pages/common_styles.h"
+#include "pages/diagram_picture.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+
+namespace ostralim {
+namespace {
+
+using Tests = std::span<const PlottedTest>;
+
+QString labelOf(const PlottedTest& test) {
+    return test.number ? QString::number(*test.number) : QString();
+}
+
+void drawNormalisedCurve(clsGRAFIK& diagram, const PlottedTest& test) {
+    const auto [x, y] = normalisedCurve(test.curveToPeak, test.results, test.VART);
+    if (x.empty())
+        return;
+    // A quarter of the way along, where the curves are still apart.
+    const int labelled = toInteger(static_cast<double>(x.size() - 1) / 4);
+    diagram.TEXT({x[labelled], y[labelled]}, labelOf(test), Coordinates::World,
+                 {TextX::Centre, TextY::Bottom, 40});
+    diagram.POLYGON(x, y);
+}
+
+/// Picture 21. A curve that cannot be normalised is left out, and reported when the others are drawn.
+void BILD21(Tests tests, const Canvas& canvas) {
+    auto diagram = drawDiagram(canvas, styles::normalisedCurve(), {1, 1});
+    if (!diagram)
+        return;
+    std::optional<Error> failure;
+    for (const PlottedTest& test : tests) {
+        try {
+            drawNormalisedCurve(*diagram, test);
+        } catch (const Error& error) {
+            failure = error;
+        }
+    }
+    if (failure)
+        throw *failure;
+}
+
+bool hasPoint(const styles::ValueDiagram& value, const PlottedTest& test) {
+    // Repeated shearing has only the displacement at the shear strength, and a series does not compare it.
+    const bool hasResult = test.VART == TestKind::SingleShearing || (value.y == &Results::UF && !test.number);
+    return hasResult && value.hasPoint(test.results);
+}
+
+void drawValues(Tests tests, int picture, const Canvas& canvas) {
+    const styles::ValueDiagram& value = styles::valueDiagram(picture);
+    std::vector<float> ordinates;
+    for (const PlottedTest& test : tests)
+        ordinates.push_back(test.results.*value.y);
+    const Reach reach{storedMaxima(canvas.project, canvas.dataset, value.reference).x,
+                      reachOf(ordinates, value.style.y.span)};
+    auto diagram = drawDiagram(canvas, value.style, reach);
+    for (const PlottedTest& test : tests)
+        if (diagram && hasPoint(value, test))
+            diagram->mark(test.results.*value.x, test.results.*value.y, value.symbol, labelOf(test));
+}
+
+} // namespace
+
+std::vector<Picture> secondPagePictures(Tests tests, const DiagramDialogStyle& dialog,
+                                        const std::array<int, 6>& progress) {
+    constexpr QPointF printShift(-2, 10);
+    const auto value = [&](int number, QPointF corner) {
+        return Picture{.number = number,
+                       .place = {corner, QSizeF(80, 60)},
+                       .printShift = printShift,
+                       .draw = std::bind_front(drawValues, tests, number),
+                       .progress = progress.at(number - 21),
+                       .dialog = [dialog] { return dialog; },
+                       .hidden = number == 23};
+    };
+    return {{21, {15, 30, 60, 60}, printShift, std::bind_front(BILD21, tests), progress.front()},
+            value(22, {95, 30}),
+            value(23, {175, 30}),
+            value(24, {15, 90}),
+            value(25, {95, 90}),
+            value(26, {175, 90})};
+}
+
+} // namespace ostralim
