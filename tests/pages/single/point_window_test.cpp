@@ -1,0 +1,146 @@
+#include "pages/single/test_pages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace ostralim::test {
+namespace {
+
+class PointWindow : public TestPages {
+protected:
+    void open(int number) {
+        ASSERT_TRUE(calculate());
+        doubleClick({50, number == 11 ? 60.0 : 120.0});
+        ASSERT_EQ(host.front->objectName(), "mdiCHARPKT");
+        show(*host.front);
+    }
+
+    void drag(QWidget& widget, QPointF from, QPointF to) {
+        QTest::mousePress(&widget, Qt::LeftButton, {}, from.toPoint());
+        QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&widget, &move);
+        QTest::mouseRelease(&widget, Qt::LeftButton, {}, to.toPoint());
+    }
+    /// To a place in the diagram box, given as shares of its width and height.
+    void dragTo(double x, double y) {
+        drag(sheet(), sheet().toPixels({20, 150}), sheet().toPixels({10 + 245 * x, 153 - 145 * y}));
+    }
+
+    void press(const char* button) { control<QPushButton>(button).click(); }
+    void derive(const char* order, const char* distance) {
+        control<QTabWidget>().setCurrentIndex(0);
+        control<QLineEdit>("txtABL").setText(order);
+        control<QLineEdit>("txtABLN").setText(distance);
+        press("cmdUEBERNEHMEN");
+        control<QTabWidget>().setCurrentIndex(1);
+    }
+
+    QString crosshair() {
+        return control<QLineEdit>("txtX").text() + ' ' + control<QLineEdit>("txtY").text();
+    }
+    QString storedPoint(int kind) {
+        return rows(QString("SELECT IPKT, XP, YP FROM G1 WHERE IDOBJEKT = 11 AND LFDNR = %1").arg(kind));
+    }
+};
+
+TEST_F(PointWindow, AMovedPeakCountsFromTheNextLoading) {
+    open(11);
+    EXPECT_EQ(crosshair(), "2,5 110");
+    EXPECT_EQ(rows("SELECT RL, RR, RO, RU, XMAX, YMAX FROM G0 WHERE IDOBJEKT = 110"), "10,5,8,12,12,150");
+    EXPECT_FALSE(host.visible.at(Panel::Print));
+
+    sql("ALTER TABLE G1 RENAME TO away1; ALTER TABLE G2_2 RENAME TO away2; ALTER TABLE G0 RENAME TO away3");
+    dragTo(3.6 / 12, 118.0 / 150);
+    EXPECT_EQ(crosshair(), "3,5 115");
+    sql("ALTER TABLE away1 RENAME TO G1; ALTER TABLE away2 RENAME TO G2_2; ALTER TABLE away3 RENAME TO G0");
+
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "4,4,110");
+    EXPECT_EQ(rows("SELECT TAF, BONEU FROM A1"), "120,0");
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(rows("SELECT TAF, SIF FROM A1"), "110,185");
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(PointWindow, ResettingRestoresOnlyTheChosenPoint) {
+    open(11);
+    for (const int kind : {1, 0}) {
+        control<QComboBox>("cboCHARPKT").setCurrentIndex(kind);
+        dragTo(5.5 / 12, 97.0 / 150);
+        press("cmdUEBERNEHMEN");
+    }
+    derive("1", "2");
+    press("cmdZURUECKSETZEN");
+    EXPECT_EQ(storedPoint(0) + "; " + storedPoint(1), "3,3,120; 6,6,95");
+    EXPECT_EQ(crosshair(), "2,5 110");
+}
+
+TEST_F(PointWindow, OnAHysteresisThePointUnderTheCrosshairIsStored) {
+    makeItRepeated();
+    open(11);
+    control<QComboBox>("cboCHARPKT").setCurrentIndex(3);
+    EXPECT_EQ(crosshair(), "2,5 -30");
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(3), "14,2,-35");
+
+    dragTo(1.5 / 4, (120 - 66.0) / 240);
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(3), "7,1,-60");
+
+    derive("0", "0");
+    dragTo(3.0 / 4, (120 + 43.0) / 240);
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(3), "11,3,42");
+}
+
+TEST_F(PointWindow, ADerivativeHasItsOwnRangeAndStoresAMeasuredPoint) {
+    open(11);
+    derive("1", "2");
+    EXPECT_EQ(limits(110), "0,12,-10,50");
+    EXPECT_TRUE(texts(sheet().drawing()).contains("Δ|1|y/|Δ|x|1")) << texts(sheet().drawing());
+    EXPECT_EQ(crosshair(), "3 5");
+    dragTo(4.0 / 12, 0);
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "4,4,110");
+
+    for (const auto& [order, distance] :
+         {std::pair{"x", "1"}, {"1", "0"}, {"0", "-1"}, {"-1", "1"}, {"1,5", "1"}, {"1", "99999"}}) {
+        derive(order, distance);
+        dragTo(4.0 / 12, 0);
+        EXPECT_EQ(prompts.shown.size(), 1) << order << distance;
+        prompts.take();
+        EXPECT_EQ(crosshair() + ' ' + limits(110), "4 -10 0,12,-10,50");
+    }
+}
+
+TEST_F(PointWindow, DeclinesWithoutPointsAndWidensAFlatDerivative) {
+    makeItRepeated();
+    open(13);
+    dragTo(0.5, 0.5);
+    press("cmdZURUECKSETZEN");
+    press("cmdUEBERNEHMEN");
+    derive("1", "1");
+    EXPECT_EQ(prompts.take(), "TQB: Fehler in der Koordinateneingabe");
+    EXPECT_EQ(limits(130), "0,4,-0.1,0.1");
+    EXPECT_EQ(rows("SELECT * FROM G1 WHERE IDOBJEKT = 13"), "");
+}
+
+TEST_F(PointWindow, ThereIsOnlyOneAndItsPanelCanBeDragged) {
+    open(11);
+    ChildWindow* window = host.front;
+    auto& panel = control<QWidget>("fraKONTEXT");
+    const QPoint before = panel.pos();
+    drag(panel, {5, 5}, {-295, 105});
+    EXPECT_EQ(panel.pos(), before + QPoint(-300, 100));
+    EXPECT_EQ(crosshair(), "2,5 110");
+
+    show(*first);
+    doubleClick({130, 60});
+    EXPECT_EQ(host.front, first);
+    doubleClick({50, 120});
+    EXPECT_EQ(host.front, window);
+}
+
+} // namespace
+} // namespace ostralim::test
