@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QPrintDialog>
 #include <QProcess>
 
 namespace ostralim {
@@ -33,6 +34,13 @@ void Desktop::openDocument(const QString& path) {
 void Desktop::startProgram(const QString& path) {
     if (!QProcess::startDetached(path, {}, QFileInfo(path).absolutePath()))
         throw Error::about(ErrorNumber::AccessDenied, path);
+}
+
+bool Desktop::choosePrinter(QPrinter& printer, int pageCount, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintPageRange | QPrintDialog::PrintCollateCopies);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace ostralim

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+class QPrinter;
+class QWidget;
+
 namespace ostralim {
 
-/// The other programs on the user's desktop. Tests put a recorder in its place.
+/// The other programs and the printers of the user's desktop. Tests put a recorder in its place.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -13,6 +16,8 @@ public:
     virtual void openDocument(const QString& path);
     /// Starts a program that lives on after this one. A failure is thrown.
     virtual void startProgram(const QString& path);
+    /// Lets the user choose a printer or a file, and which of the pages; false for Cancel.
+    virtual bool choosePrinter(QPrinter& printer, int pageCount, QWidget* parent);
 };
 
 } // namespace ostralim

@@ -59,6 +59,12 @@ void activateDatasets(Database& project, const std::vector<int>& ids) {
     transaction.commit();
 }
 
+void provideSeries(Database& project) {
+    project.execute("INSERT INTO E1 (ID, KEN, KOM) SELECT ?1, 'M', 'Mehrfachauswertung'"
+                    " WHERE NOT EXISTS (SELECT * FROM E1 WHERE ID = ?1)", {seriesId});
+    provideResultRow(project, seriesId);
+}
+
 void discardSeries(Database& project) {
     Transaction transaction(project);
     deleteDataset(project, seriesId);
@@ -68,6 +74,21 @@ void discardSeries(Database& project) {
 
 bool isEvaluated(Database& project, int id) {
     return valueAs<bool>(project.scalar("SELECT NOT BONEU FROM A1 WHERE ID = ? ORDER BY rowid", {id}));
+}
+
+void provideResultRow(Database& project, int id) {
+    project.execute("INSERT INTO A1 (ID, BONEU) SELECT ?1, 1 WHERE NOT EXISTS (SELECT * FROM A1 WHERE ID = ?1)", {id});
+}
+
+void resetResults(Database& project, int id) {
+    Transaction transaction(project);
+    project.execute("DELETE FROM A1 WHERE ID = ?", {id});
+    provideResultRow(project, id);
+    transaction.commit();
+}
+
+void markEvaluated(Database& project, int id) {
+    project.execute("UPDATE A1 SET BONEU = 0 WHERE ID = ?", {id});
 }
 
 } // namespace ostralim

@@ -32,10 +32,18 @@ void deleteDataset(Database& project, int id);
 /// Makes exactly these tests active. When they are a series other than the one that was active,
 /// its evaluation is discarded.
 void activateDatasets(Database& project, const std::vector<int>& ids);
+/// Adds the series' own dataset and its row of results where they are missing.
+void provideSeries(Database& project);
 /// Forgets the series' comment, presets, lines and frames, so that it is evaluated afresh.
 void discardSeries(Database& project);
 
 /// Whether the dataset has a row of results, and BONEU does not ask for a new evaluation.
 bool isEvaluated(Database& project, int id);
+/// Gives a dataset that has none an empty row of results, with BONEU set.
+void provideResultRow(Database& project, int id);
+/// Replaces the dataset's results by such a row.
+void resetResults(Database& project, int id);
+/// Clears BONEU.
+void markEvaluated(Database& project, int id);
 
 } // namespace ostralim

@@ -1,0 +1,28 @@
+#include "shell/page_chain.h"
+
+#include "pages/result_page.h"
+
+namespace ostralim {
+namespace {
+
+template <class Page>
+bool loadPage(const Project& project, WindowHost& host) {
+    auto* page = new Page(project, host);
+    host.loadChild(page);
+    return page->load();
+}
+
+template <class... Pages>
+bool loadInTurn([[maybe_unused]] const Project& project, [[maybe_unused]] WindowHost& host) {
+    return (loadPage<Pages>(project, host) && ...);
+}
+
+} // namespace
+
+bool loadPages(PageChain chain, const Project& project, WindowHost& host) {
+    if (chain == PageChain::SingleTest)
+        return loadInTurn<>(project, host);
+    return loadInTurn<>(project, host);
+}
+
+} // namespace ostralim

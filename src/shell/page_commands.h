@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/desktop.h"
+#include "shell/main_window.h"
+
+#include <QDialog>
+#include <QPointer>
+
+namespace ostralim {
+
+/// The panels that act on the loaded result pages: navigating, printing, copying and closing.
+class PageCommands {
+public:
+    PageCommands(frmMAIN& window, Desktop& desktop);
+
+    /// Brings the first loaded page to the front, shows the panels and disables the File menu.
+    /// Does nothing when no page is loaded.
+    void showPages();
+    /// Unloads the pages with all their windows, and gives the menus back.
+    void closePages();
+
+private:
+    void setPanelsVisible(bool visible);
+    void openNavigator();
+    void print();
+    void saveScreenCopy();
+    void sendToWordProcessor();
+
+    frmMAIN& window_;
+    Desktop& desktop_;
+    QPointer<QDialog> navigator_;
+};
+
+} // namespace ostralim
