@@ -38,7 +38,8 @@ void Desktop::startProgram(const QString& path) {
 
 bool Desktop::choosePrinter(QPrinter& printer, int pageCount, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintPageRange | QPrintDialog::PrintCollateCopies);
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintPageRange |
+                      QPrintDialog::PrintCollateCopies);
     dialog.setMinMax(1, pageCount);
     return dialog.exec() == QDialog::Accepted;
 }

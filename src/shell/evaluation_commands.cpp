@@ -14,7 +14,8 @@ namespace {
 /// Shows the progress bar for as long as it lives.
 class ShownProgress {
 public:
-    explicit ShownProgress(frmMAIN& window) : bar_(*window.startScreen().pgbBERECHNEN), wait_(window.waits.fullProgressBar) {
+    explicit ShownProgress(frmMAIN& window)
+        : bar_(*window.startScreen().pgbBERECHNEN), wait_(window.waits.fullProgressBar) {
         bar_.show();
     }
     ShownProgress(const ShownProgress&) = delete;
@@ -111,8 +112,9 @@ void EvaluationCommands::askForSeriesPresets() {
     Database& database = project_.cnnX;
     provideSeries(database);
     if (isNull(database.scalar("SELECT IDM FROM M1 WHERE IDM = 1"))) {
-        const std::optional<QString> comment = project_.prompts.input(
-            project_.text("Mehrfachauswertung", "Mulitple Calculation"), project_.text("Kommentar: ", "Comment: "), {});
+        const std::optional<QString> comment =
+            project_.prompts.input(project_.text("Mehrfachauswertung", "Mulitple Calculation"),
+                                   project_.text("Kommentar: ", "Comment: "), {});
         database.execute("INSERT INTO M1 (IDM, KOM) VALUES (1, ?)", {comment.value_or("")});
     }
     if (!isEvaluated(database, seriesId))

@@ -30,7 +30,7 @@ private:
     const Project& project_;
     PageCommands& pages_;
     bool whole_ = false; ///< Whether the last loading went through.
-    Value loadedAt_; ///< The change count at which the pages were loaded whole.
+    Value loadedAt_;     ///< The change count at which the pages were loaded whole.
 };
 
 } // namespace ostralim

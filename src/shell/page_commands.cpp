@@ -30,8 +30,8 @@ PageCommands::PageCommands(frmMAIN& window, Desktop& desktop) : window_(window),
 }
 
 void PageCommands::setPanelsVisible(bool visible) {
-    for (const Panel panel :
-         {Panel::ShowPage, Panel::Print, Panel::ScreenCopy, Panel::WordProcessor, Panel::Cad, Panel::ClosePages})
+    for (const Panel panel : {Panel::ShowPage, Panel::Print, Panel::ScreenCopy, Panel::WordProcessor,
+                              Panel::Cad, Panel::ClosePages})
         window_.setPanelVisible(panel, visible);
 }
 
@@ -87,13 +87,15 @@ void PageCommands::saveScreenCopy() {
     const QString folder = project.folder() + "/JPG/";
     const QString proposal = asFileName(window_.stbMAIN.datasetText()) + "-1";
     makeFolder(folder);
-    const QString prompt = "Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: " + folder + proposal + ".bmp";
+    const QString prompt =
+        "Bitte bestätigen oder ändern Sie den Dateinamen. Vorgabe: " + folder + proposal + ".bmp";
     const QString name = project.prompts.input("KOPIE", prompt, proposal).value_or("");
     if (name.isEmpty())
         return;
     if (!isPlainFileName(name + ".bmp"))
-        throw Error(ErrorNumber::InvalidArgument,
-                    project.text("Ein Dateiname darf keinen Pfad enthalten: ", "A file name must not contain a path: ") + name);
+        throw Error(ErrorNumber::InvalidArgument, project.text("Ein Dateiname darf keinen Pfad enthalten: ",
+                                                               "A file name must not contain a path: ") +
+                                                      name);
 
     const LongWork work;
     const QImage image = window_.grab().toImage();

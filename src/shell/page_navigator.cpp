@@ -17,8 +17,8 @@ int numberOfPageInFront(const WindowHost& host) {
 }
 
 frmANZEIGEN::frmANZEIGEN(Language language, WindowHost& host, QWidget* parent)
-    : Dialog(Wording{"Anzeigen", "Show"}.in(language), language, parent), txtSEITE(new QLineEdit), host_(host),
-      pageCount_(static_cast<int>(host.loaded<ResultPage>().size())) {
+    : Dialog(Wording{"Anzeigen", "Show"}.in(language), language, parent), txtSEITE(new QLineEdit),
+      host_(host), pageCount_(static_cast<int>(host.loaded<ResultPage>().size())) {
     setAttribute(Qt::WA_DeleteOnClose);
     txtSEITE->setMaxLength(1);
     txtSEITE->setAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include "platform/product.h"
 #include "shell/dataset_commands.h"
+#include "shell/evaluation_commands.h"
 #include "shell/exchange_commands.h"
 #include "shell/help_commands.h"
 #include "shell/preset_commands.h"
@@ -19,6 +20,8 @@ struct Program::Commands {
     DatasetCommands datasets{window};
     ExchangeCommands exchange{window};
     PresetCommands presets{window};
+    PageCommands pages{window, desktop};
+    EvaluationCommands evaluation{window, pages};
 };
 
 Program::Program(const Installation& installation, Prompts& prompts, Desktop& desktop, const Waits& waits)

@@ -1,7 +1,8 @@
 #include "shell/selection_dialog.h"
 
+#include "widgets/plain_text.h"
+
 #include <QListWidget>
-#include <QTextDocument>
 
 namespace ostralim {
 namespace {
@@ -21,6 +22,15 @@ Wording captionOf(frmAUSWAHL::Mode mode) {
 }
 
 } // namespace
+
+bool checkEvaluated(const Project& project, const Dataset& dataset, const QString& title) {
+    const Wording warning{"Datensatz %1 muß zuerst einzeln ausgewertet werden!",
+                          "File %1 has to be calculated first!"};
+    const bool evaluated = isEvaluated(project.cnnX, dataset.ID);
+    if (!evaluated)
+        project.prompts.warn(title, project.text(warning).arg(dataset.KEN));
+    return evaluated;
+}
 
 frmAUSWAHL::frmAUSWAHL(const Project& project, Mode mode, QWidget* parent)
     : Dialog(project.text(captionOf(mode)), project.SPRACHE, parent), lstKEN(new QListWidget),
@@ -73,21 +83,11 @@ void frmAUSWAHL::applyRule() {
     if (!current)
         return;
     const Dataset& dataset = datasets_[lstKEN->currentRow()];
-    // A tooltip is taken for rich text when it looks like it.
-    lstKEN->setToolTip(dataset.KOM.isEmpty() ? QString() : Qt::convertFromPlainText(dataset.KOM));
-    if (!current->isSelected() || lstKEN->selectedItems().size() < 2 || mayJoin(dataset))
+    lstKEN->setToolTip(plainToolTip(dataset.KOM));
+    if (!current->isSelected() || lstKEN->selectedItems().size() < 2 || mode_ == Mode::Delete)
         return;
-
-    current->setSelected(false);
-    if (mode_ == Mode::Select)
-        project_.prompts.warn(windowTitle(), project_
-                                                 .text("Datensatz %1 muß zuerst einzeln ausgewertet werden!",
-                                                       "File %1 has to be calculated first!")
-                                                 .arg(dataset.KEN));
-}
-
-bool frmAUSWAHL::mayJoin(const Dataset& dataset) const {
-    return mode_ == Mode::Delete || (mode_ == Mode::Select && isEvaluated(project_.cnnX, dataset.ID));
+    if (mode_ == Mode::Open || !checkEvaluated(project_, dataset, windowTitle()))
+        current->setSelected(false);
 }
 
 Guard frmAUSWAHL::guard() const {

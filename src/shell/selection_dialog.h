@@ -9,6 +9,9 @@ class QListWidget;
 
 namespace ostralim {
 
+/// Whether a test may be a member of a series; if not, a box of that title says so.
+bool checkEvaluated(const Project& project, const Dataset& dataset, const QString& title);
+
 /// The list from which the File commands let the user choose datasets. OK makes exactly the chosen
 /// ones active.
 class frmAUSWAHL : public Dialog {
@@ -29,7 +32,6 @@ private:
     void fill();
     void place();
     void applyRule();
-    bool mayJoin(const Dataset& dataset) const;
     Guard guard() const;
 
     const Project& project_;

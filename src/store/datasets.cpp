@@ -61,7 +61,8 @@ void activateDatasets(Database& project, const std::vector<int>& ids) {
 
 void provideSeries(Database& project) {
     project.execute("INSERT INTO E1 (ID, KEN, KOM) SELECT ?1, 'M', 'Mehrfachauswertung'"
-                    " WHERE NOT EXISTS (SELECT * FROM E1 WHERE ID = ?1)", {seriesId});
+                    " WHERE NOT EXISTS (SELECT * FROM E1 WHERE ID = ?1)",
+                    {seriesId});
     provideResultRow(project, seriesId);
 }
 
@@ -77,7 +78,8 @@ bool isEvaluated(Database& project, int id) {
 }
 
 void provideResultRow(Database& project, int id) {
-    project.execute("INSERT INTO A1 (ID, BONEU) SELECT ?1, 1 WHERE NOT EXISTS (SELECT * FROM A1 WHERE ID = ?1)", {id});
+    project.execute(
+        "INSERT INTO A1 (ID, BONEU) SELECT ?1, 1 WHERE NOT EXISTS (SELECT * FROM A1 WHERE ID = ?1)", {id});
 }
 
 void resetResults(Database& project, int id) {

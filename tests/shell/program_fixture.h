@@ -10,9 +10,11 @@ namespace ostralim::test {
 /// Notes the documents and programs that would have been started.
 struct RecordingDesktop : Desktop {
     QStringList started;
+    std::function<bool(QPrinter&)> printDialog; ///< The user's choices in it.
 
     void openDocument(const QString& path) override { started << path; }
     void startProgram(const QString& path) override { started << path; }
+    bool choosePrinter(QPrinter& printer, int, QWidget*) override { return printDialog(printer); }
 };
 
 /// The whole program in a temporary laboratory, with scripted prompts and no waits.
