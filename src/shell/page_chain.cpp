@@ -1,6 +1,7 @@
 #include "shell/page_chain.h"
 
-#include "pages/result_page.h"
+#include "pages/single/first_page.h"
+#include "pages/single/second_page.h"
 
 namespace ostralim {
 namespace {
@@ -21,7 +22,7 @@ bool loadInTurn([[maybe_unused]] const Project& project, [[maybe_unused]] Window
 
 bool loadPages(PageChain chain, const Project& project, WindowHost& host) {
     if (chain == PageChain::SingleTest)
-        return loadInTurn<>(project, host);
+        return loadInTurn<mdiSEITE1, mdiSEITE2>(project, host);
     return loadInTurn<>(project, host);
 }
 

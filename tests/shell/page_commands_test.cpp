@@ -1,0 +1,155 @@
+#include "pages/result_page.h"
+#include "platform/files.h"
+#include "program_fixture.h"
+#include "shell/page_navigator.h"
+#include "support/full_disk.h"
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace ostralim {
+namespace {
+
+using testing::HasSubstr;
+
+/// The sample project, with SAND-1 active.
+class Pages : public test::ProgramFixture {
+protected:
+    Pages() { start(std::nullopt); }
+
+    void choose(QAction* entry) {
+        emit menus().mnuAUSWERTEN->aboutToShow();
+        ASSERT_TRUE(entry->isEnabled());
+        entry->trigger();
+    }
+    QString inFront() const { return window().activeChild().objectName(); }
+    QString result(const QString& column) const { return rows("SELECT " + column + " FROM A1 WHERE ID = 1"); }
+    QString pdf() const { return folder.filePath("pages.pdf"); }
+
+    std::string printed(QPrinter::PrintRange range) {
+        desktop.printDialog = [&](QPrinter& printer) {
+            printer.setOutputFileName(pdf());
+            printer.setCollateCopies(false);
+            printer.setPrintRange(range);
+            return true;
+        };
+        window().stbMAIN_PanelClick(Panel::Print);
+        QProcess reader;
+        reader.start("pdftotext", {pdf(), "-"});
+        reader.waitForFinished();
+        return reader.readAllStandardOutput().toStdString();
+    }
+};
+
+TEST_F(Pages, TheMenuOffersWhatTheActiveDatasetsAllow) {
+    for (auto [change, offered] : {std::pair{"", "1 0 1"},
+                                   {"DELETE FROM A1 WHERE ID = 1", "0 0 1"},
+                                   {"UPDATE E1 SET AKT = 1 WHERE ID < 3", "0 1 0"},
+                                   {"UPDATE E1 SET AKT = 0", "0 0 0"}}) {
+        sql(change);
+        emit menus().mnuAUSWERTEN->aboutToShow();
+        EXPECT_EQ(QString("%1 %2 %3")
+                      .arg(menus().mnuBERECHNEN->isEnabled())
+                      .arg(menus().mnuMBERECHNEN->isEnabled())
+                      .arg(menus().mnuNEUBERECHNEN->isEnabled()),
+                  offered);
+    }
+    EXPECT_EQ(rows("SELECT ID, KEN, BONEU FROM E1 JOIN A1 USING (ID) WHERE ID < 2 ORDER BY ID"),
+              "0,M,1; 1,SAND-1,1");
+}
+
+TEST_F(Pages, AMovedPointCountsAtTheNextCalculationAndARecalculationUndoesIt) {
+    const QString peak = result("TAF");
+    choose(menus().mnuBERECHNEN);
+    EXPECT_EQ(inFront(), "mdiSEITE1");
+    EXPECT_FALSE(menus().mnuDATEI->isEnabled());
+    EXPECT_TRUE(window().workspace().hasUnsavedChanges());
+    const ChildWindow* page = &window().activeChild();
+    choose(menus().mnuBERECHNEN);
+    EXPECT_EQ(&window().activeChild(), page);
+
+    sql("UPDATE G1 SET YP = 77 WHERE ID = 1 AND IDOBJEKT = 11 AND LFDNR = 0");
+    choose(menus().mnuBERECHNEN);
+    EXPECT_EQ(result("TAF"), "77");
+    choose(menus().mnuNEUBERECHNEN);
+    EXPECT_EQ(result("TAF, BONEU"), peak + ",0");
+    EXPECT_EQ(window().loaded<ResultPage>().size(), 2);
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(Pages, AFailedCalculationOrFirstPageLeavesTheTestUnevaluated) {
+    sql("CREATE TRIGGER refuse BEFORE UPDATE OF TAF ON A1 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    choose(menus().mnuNEUBERECHNEN);
+    EXPECT_EQ(result("BONEU"), "1");
+    EXPECT_EQ(prompts.shown.size(), 1) << prompts.take();
+
+    sql("DELETE FROM E3");
+    choose(menus().mnuNEUBERECHNEN);
+    EXPECT_EQ(result("BONEU"), "1");
+    EXPECT_EQ(inFront(), "mdiAUTOSTART");
+    EXPECT_TRUE(menus().mnuDATEI->isEnabled());
+}
+
+TEST_F(Pages, ASeriesTakesOnlyEvaluatedTests) {
+    sql("UPDATE E1 SET AKT = 1 WHERE ID < 4; UPDATE A1 SET BONEU = 1 WHERE ID = 2");
+    choose(menus().mnuMBERECHNEN);
+    EXPECT_EQ(prompts.take(), "&MBerechnen: Datensatz SAND-2 muß zuerst einzeln ausgewertet werden!");
+    EXPECT_EQ(inFront(), "mdiAUTOSTART");
+}
+
+TEST_F(Pages, TheNavigatorKeepsToThePagesAndClosesWithThem) {
+    choose(menus().mnuBERECHNEN);
+    for (auto [typed, page] : {std::pair{"9", "mdiSEITE2"}, {"x", "mdiSEITE1"}}) {
+        frmANZEIGEN navigator(Language::German, window(), nullptr);
+        navigator.setAttribute(Qt::WA_DeleteOnClose, false);
+        navigator.txtSEITE->setText(typed);
+        navigator.accept();
+        EXPECT_EQ(inFront(), page);
+    }
+    window().stbMAIN_PanelClick(Panel::ShowPage);
+    const QDialog* navigator = window().findChild<QDialog*>();
+    EXPECT_TRUE(navigator->isVisible());
+    window().stbMAIN_PanelClick(Panel::ClosePages);
+    EXPECT_FALSE(navigator->isVisible());
+    EXPECT_EQ(window().childWindows().size(), 1);
+}
+
+TEST_F(Pages, PrintIntoOnePdfOrSayThatTheDiskIsFull) {
+    choose(menus().mnuBERECHNEN);
+    window().showChild(*window().loaded<ResultPage>().at(1));
+    const std::string all = printed(QPrinter::AllPages);
+    EXPECT_EQ(std::ranges::count(all, '\f'), 2);
+    EXPECT_THAT(all, HasSubstr("SAND-1"));
+
+    const std::string second = printed(QPrinter::PageRange);
+    EXPECT_EQ(second, all.substr(all.find('\f') + 1));
+    EXPECT_EQ(prompts.take(), "");
+
+    const test::FullDisk full(2000);
+    EXPECT_EQ(printed(QPrinter::AllPages), second);
+    EXPECT_THAT(prompts.take().toStdString(), HasSubstr("Drucken: VB-Error: 61"));
+}
+
+TEST_F(Pages, CopiesStayInTheirFolderAndDocumentsGoToTheWordProcessor) {
+    sql("UPDATE E1 SET KEN = '../x' WHERE ID = 1");
+    window().DATENSATZANZEIGEN();
+    choose(menus().mnuBERECHNEN);
+    const QDir project(window().project().folder());
+    window().stbMAIN_PanelClick(Panel::ScreenCopy);
+    EXPECT_FALSE(QImage(project.filePath("JPG/.._x-1.bmp")).isNull());
+    prompts.inputs = {"../y"};
+    window().stbMAIN_PanelClick(Panel::ScreenCopy);
+    EXPECT_FALSE(project.exists("y.bmp"));
+    EXPECT_TRUE(prompts.take().contains("Kopie: VB-Error: 5"));
+
+    window().stbMAIN_PanelClick(Panel::WordProcessor);
+    ASSERT_EQ(desktop.started.size(), 1);
+    EXPECT_TRUE(readFile(desktop.started[0]).contains("opendocument.text"));
+    QFileInfo(desktop.started[0]).dir().removeRecursively();
+}
+
+} // namespace
+} // namespace ostralim
