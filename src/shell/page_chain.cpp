@@ -1,5 +1,7 @@
 #include "shell/page_chain.h"
 
+#include "pages/multi/first_page.h"
+#include "pages/multi/second_page.h"
 #include "pages/single/first_page.h"
 #include "pages/single/second_page.h"
 
@@ -14,7 +16,7 @@ bool loadPage(const Project& project, WindowHost& host) {
 }
 
 template <class... Pages>
-bool loadInTurn([[maybe_unused]] const Project& project, [[maybe_unused]] WindowHost& host) {
+bool loadInTurn(const Project& project, WindowHost& host) {
     return (loadPage<Pages>(project, host) && ...);
 }
 
@@ -23,7 +25,7 @@ bool loadInTurn([[maybe_unused]] const Project& project, [[maybe_unused]] Window
 bool loadPages(PageChain chain, const Project& project, WindowHost& host) {
     if (chain == PageChain::SingleTest)
         return loadInTurn<mdiSEITE1, mdiSEITE2>(project, host);
-    return loadInTurn<>(project, host);
+    return loadInTurn<mdiMSEITE1, mdiMSEITE2>(project, host);
 }
 
 } // namespace ostralim
