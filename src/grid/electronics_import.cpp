@@ -152,29 +152,33 @@ bool isUnderstood(const Value& value) {
     return !isNull(value) && !std::holds_alternative<QString>(value);
 }
 
-} // namespace
-
-void importReadings(const QByteArray& file, ElectronicsConfiguration configuration, GridModel& grid,
-                    Prompts& prompts) {
+/// The values of at most `room` readings, one reading after the other.
+std::vector<Value> stage(const QByteArray& file, const ElectronicsConfiguration& configuration,
+                         const std::vector<ColumnKind>& kinds, int room, Prompts& prompts) {
     if (file.contains('\0'))
         throw ImportFailure{notText};
-    const std::vector<int> targets = findTargets(configuration.assignments, grid);
-    const int firstRow = startRow(grid, configuration.TZS.isEmpty());
-    const int room = GridModel::maximumRows - firstRow;
-
     const QString text = fromWindowsText(file);
     const std::vector<Cycle> cycles = readCycles(text, configuration, room, [&](const QString& message) {
         return prompts.warnAndGoOn(importTitle, message);
     });
     if (std::ssize(cycles) > room)
         throw ImportFailure{tooMany, QString::number(GridModel::maximumRows)};
-
-    std::vector<ColumnKind> kinds;
-    for (const int column : targets)
-        kinds.push_back(grid.columns()[column].ELSTYP);
     std::vector<Value> values = convert(cycles, configuration, kinds, prompts);
     if (std::ranges::none_of(values, isUnderstood))
         throw ImportFailure{noReadings};
+    return values;
+}
+
+} // namespace
+
+void importReadings(const QByteArray& file, ElectronicsConfiguration configuration, GridModel& grid,
+                    Prompts& prompts) {
+    const std::vector<int> targets = findTargets(configuration.assignments, grid);
+    std::vector<ColumnKind> kinds;
+    for (const int column : targets)
+        kinds.push_back(grid.columns()[column].ELSTYP);
+    const int firstRow = startRow(grid, configuration.TZS.isEmpty());
+    std::vector<Value> values = stage(file, configuration, kinds, GridModel::maximumRows - firstRow, prompts);
 
     for (int column = 0; firstRow < grid.rowCount() && column < grid.columnCount(); ++column)
         grid.setValue(firstRow, column, {});

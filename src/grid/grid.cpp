@@ -107,6 +107,7 @@ void clsFLX::SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int SCHRIFTGROESSE,
     QPalette colours = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         colours.setColor(group, QPalette::Text, FARBE);
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, Qt::transparent); // Nothing to select there.
     setPalette(colours);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + rowPadding);
     updateGeometries();
@@ -260,13 +261,20 @@ void clsFLX::mousePressEvent(QMouseEvent* event) {
     if (!EINFUEGEN())
         return;
     const QModelIndex cell = indexAt(event->pos());
+    if (!cell.isValid())
+        return;
+    if (cell.column() < EFLX->fixedColumns()) {
+        moveTo(cell.row(), 0);
+        return selectionModel()->select(currentIndex(),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     const QRect area = visualRect(cell);
     const bool onHandle = event->position().x() > area.left() + fillHandleStart * area.width();
     // Qt would keep a selection that is pressed on, and add the new drag to it.
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
         clearSelection();
     QTableView::mousePressEvent(event);
-    if (blockEditing && onHandle && event->button() == Qt::LeftButton && cell == currentIndex())
+    if (blockEditing && onHandle && event->button() == Qt::LeftButton)
         fillAnchor_ = cell;
     viewport()->setCursor(fillAnchor_.isValid() ? Qt::CrossCursor : Qt::ArrowCursor);
 }

@@ -61,6 +61,8 @@ public:
     bool IMPORTIEREN(const QString& AKVK, const QString& DATEI);
 
     QSize sizeHint() const override;
+    /// Keys edit cells; none of them searches.
+    void keyboardSearch(const QString& /*search*/) override {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

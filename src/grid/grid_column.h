@@ -28,7 +28,7 @@ struct GridColumn {
     QString ELSTTT;                       ///< The tooltip; by default "SpaltenNr.1", …
     ColumnKind ELSTYP = ColumnKind::Free; ///< The kind.
     QString ELFORMAT;                     ///< The pattern of numbers. Dates and times have one form each.
-    double ELSB = 15;                     ///< The width in mm; it grows with its header and the grid.
+    double ELSB = 15;                     ///< The width in mm; it grows to fit, and with the grid.
     CellAlignment ELA = CellAlignment::Right; ///< The alignment of the cells.
     QString ELSELEK;                          ///< The key by which an electronics configuration addresses it.
     QStringList ELCBO;                        ///< The entries of a list column.

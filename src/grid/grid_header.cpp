@@ -10,11 +10,20 @@
 namespace ostralim {
 namespace {
 
-constexpr int padding = 5; // px
-constexpr int lineGap = 3; // px, the room of a subscript
+constexpr int padding = 5;    // px
+constexpr int listArrow = 20; // px
+constexpr int lineGap = 3;    // px, the room of a subscript
 
 Font markupFont(const QFont& font) {
     return {font.pointSize(), font.bold(), font.underline(), font.italic(), font.family()};
+}
+
+/// What a usual value takes: an entry beside the list's arrow, or a number of three whole digits.
+int cellWidth(const GridColumn& column, const QFontMetrics& metrics) {
+    int width = metrics.horizontalAdvance('0' + QString(column.ELFORMAT).replace('#', '0'));
+    for (const QString& entry : column.ELCBO)
+        width = std::max(width, metrics.horizontalAdvance(entry) + listArrow);
+    return width;
 }
 
 } // namespace
@@ -50,8 +59,8 @@ QSize GridHeader::sectionSizeFromContents(int section) const {
     const TextStyle style{.font = markupFont(font()), .dialect = MarkupDialect::GridHeader};
     const double heading =
         std::max(markupSize(column.ELST1, style).width(), markupSize(column.ELST2, style).width());
-    const double width =
-        std::max(column.ELSB * pixelsPerMillimetre, heading * pixelsPerMillimetre + 2 * padding);
+    const double content = std::max<double>(heading * pixelsPerMillimetre, cellWidth(column, fontMetrics()));
+    const double width = std::max(column.ELSB * pixelsPerMillimetre, content + 2 * padding);
     return {static_cast<int>(std::ceil(width)), lines_ * (fontMetrics().height() + lineGap) + 2 * padding};
 }
 

@@ -5,7 +5,7 @@
 namespace ostralim {
 namespace {
 
-constexpr int rowsBetweenRepaints = 1024;
+constexpr int rowsInABatch = 1024;
 
 /// Table columns, and the grid column of each.
 struct Pairing {
@@ -48,6 +48,12 @@ Value trimmed(const Value& value) {
     return text ? text->trimmed() : value;
 }
 
+/// A file from elsewhere may hold an infinity, which no cell can show.
+bool isInfinite(const Value& value) {
+    const auto* number = std::get_if<double>(&value);
+    return number && !std::isfinite(*number);
+}
+
 bool write(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys) {
     const GridModel& cells = *grid.EFLX;
     return guarded(data, grid, pairing, "geschrieben", [&] {
@@ -68,19 +74,21 @@ bool write(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Key
 
 bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys, int firstRow) {
     return guarded(data, grid, pairing, "eingelesen", [&] {
-        std::vector<Value> values;
+        std::vector<Value> batch;
         int count = 0;
-        const auto keep = [&](Row row) {
-            // A file from elsewhere may hold an infinity, which no cell can show.
-            for (const Value& value : row)
-                if (const auto* number = std::get_if<double>(&value); number && !std::isfinite(*number))
-                    throw Error(ErrorNumber::Overflow);
-            values.insert(values.end(), row.begin(), row.end());
-            if (++count % rowsBetweenRepaints == 0)
-                data.project().progress.keepAlive();
+        const auto handOver = [&] {
+            const int rows = static_cast<int>(batch.size() / pairing.columns.size());
+            grid.EFLX->setValues(firstRow + count - rows, pairing.columns, std::exchange(batch, {}));
+            data.project().progress.keepAlive();
         };
-        data.DT(keys).read(pairing.fields, keep, GridModel::maximumRows + 1);
-        grid.EFLX->setValues(firstRow, pairing.columns, std::move(values));
+        data.DT(keys).read(pairing.fields, [&](Row row) {
+            if (std::ranges::any_of(row, isInfinite))
+                throw Error(ErrorNumber::Overflow);
+            batch.insert(batch.end(), row.begin(), row.end());
+            if (++count % rowsInABatch == 0)
+                handOver();
+        });
+        handOver();
         grid.EFLX->setInUse(count > 0);
     });
 }

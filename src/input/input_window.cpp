@@ -1,6 +1,7 @@
 #include "input/input_window.h"
 
 #include "grid/grid_transfers.h"
+#include "input/preset_tables.h"
 #include "platform/numbers.h"
 #include "platform/value_check.h"
 #include "widgets/control_transfers.h"
@@ -25,7 +26,7 @@ const Keys inReadingOrder{"I1"};
 mdiEINGABE::mdiEINGABE(const Project& project, WindowHost& host)
     : ChildWindow("mdiEINGABE", host), readings(new ReadingsTab(project)), project_(project) {
     arrange();
-    DTFMM(deviceTable(), "GER", *general->cboGER);
+    DTFMM(presetTable(project_, "TQB_V1"), "GER", *general->cboGER);
     addChecks();
     connectChoices();
     localiseDecimalKey(*this);
@@ -181,7 +182,7 @@ void mdiEINGABE::connectChoices() {
 }
 
 void mdiEINGABE::chooseDevice() {
-    clsDATEN device = deviceTable();
+    clsDATEN device = presetTable(project_, "TQB_V1");
     device.ESPK1 = "GER";
     device.ESPK1W = general->cboGER->currentText();
     Guard guard(project_.prompts, "Vorgabewerte", Guard::VbFehler);
@@ -189,13 +190,6 @@ void mdiEINGABE::chooseDevice() {
         if (device.DT().extent("IDV").count > 0 && loadFields(fields_.device, device, guard))
             FORMATIEREN();
     });
-}
-
-clsDATEN mdiEINGABE::deviceTable() const {
-    clsDATEN devices(project_, "TQB_V1", 0);
-    devices.EBOV(true);
-    devices.ESPID.clear();
-    return devices;
 }
 
 } // namespace ostralim

@@ -40,7 +40,6 @@ private:
     void addChecks();
     void connectChoices();
     void chooseDevice();
-    clsDATEN deviceTable() const;
 
     const Project& project_;
     const FormFields heading_{{"KEN", txtKEN}, {"KOM", txtKOM}};

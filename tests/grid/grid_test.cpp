@@ -54,9 +54,11 @@ TEST_F(Grid, OpensTheEditorForCharactersAndDoubleClicksOnly) {
     type("\b\r");
     EXPECT_TRUE(isNull(cells.value(0, 3)));
 
-    click(grid, 0, 0);
-    type("9\r");
-    EXPECT_EQ(column(0), "0");
+    fill(3);
+    click(grid, 1, 0); // A number cannot be edited; it selects its row.
+    EXPECT_EQ(grid.currentIndex(), cells.index(1, 1));
+    grid.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "\t\t2\t");
 }
 
 TEST_F(Grid, KeepsARefusedDateOpenWhateverIsTriedNext) {
@@ -107,10 +109,11 @@ TEST_F(Grid, CopiesABlockAndPastesIntoTheSelectionOnly) {
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\t1\t\r\t2\t");
 
-    for (const auto& [text, forces, displacements] : {std::tuple{"a\tb\tc\rd\te\rf\rg", "a d f", "b e "},
-                                                      {"a\r\nb\r\n", "a b 3", "  "},
-                                                      {"a\n\n\t1,23456", "a  ", "  1,23456"},
-                                                      {"", "1 2 3", "  "}}) {
+    for (const auto& [text, forces, displacements] :
+         {std::array<QString, 3>{"a\tb\tc\rd\te\rf\rg", "a d f", "b e "},
+          {"a\r\nb\r\n", "a b 3", "  "},
+          {"a\n\n\t1,23456", "a  ", "  1,23456"},
+          {"", "1 2 3", "  "}}) {
         cells.removeRowsIf([](int) { return true; });
         cells.setInUse(true);
         fill(3);

@@ -38,6 +38,15 @@ TEST_F(GridTransfers, MoveOneColumnAndOnlyGrowTheGrid) {
     EXPECT_EQ(column(3), "0,5 1 3 4  7");
 }
 
+TEST_F(GridTransfers, BringBackTheLongestTestInItsOrder) {
+    fill(GridModel::maximumRows);
+    const QString forces = column(3);
+    ASSERT_TRUE(writeGrid(readings, grid, {"I1"}));
+    cells.setRowCount(1);
+    ASSERT_TRUE(readGrid(readings, grid, {"I1"}));
+    EXPECT_TRUE(column(3) == forces);
+}
+
 TEST_F(GridTransfers, TakeADisabledGridForNoRows) {
     ASSERT_TRUE(readGrid(clsDATEN(project, "E3", 9), grid));
     EXPECT_FALSE(grid.isEnabled());
