@@ -127,7 +127,8 @@ bool clsFLX::IMPORTIEREN(const QString& AKVK, const QString& DATEI) {
 void clsFLX::moveTo(int row, int column) {
     const QModelIndex cell =
         EFLX->index(std::clamp(row, 0, EFLX->rowCount() - 1), std::max(column, EFLX->fixedColumns()));
-    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    setCurrentIndex(cell);
+    selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
     scrollTo(cell);
 }
 
