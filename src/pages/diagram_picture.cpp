@@ -10,6 +10,9 @@ namespace {
 
 using enum AxisStyle::Span;
 
+/// A load of 400 kN/m² may come out as 400.0001, which is no reason for an axis up to 800.
+constexpr float withoutNoise = 1 - 1e-6f;
+
 Axis axisOf(const AxisStyle& style, bool fromData) {
     Axis axis{.EBOMIN = fromData,
               .EBOMAX = fromData,
@@ -62,6 +65,7 @@ std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& s
     if (!stored)
         return std::nullopt;
 
+    reach = {reach.x * withoutNoise, reach.y * withoutNoise};
     if (style.equalScales)
         reach.x = coupledReach(style, reach);
     const DiagramDescription description{.EID = canvas.dataset,

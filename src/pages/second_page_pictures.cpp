@@ -15,15 +15,17 @@ QString labelOf(const PlottedTest& test) {
     return test.number ? QString::number(*test.number) : QString();
 }
 
-void drawNormalisedCurve(clsGRAFIK& diagram, const PlottedTest& test) {
-    const auto [x, y] = normalisedCurve(test.curveToPeak, test.results, test.VART);
-    if (x.empty())
-        return;
-    // A quarter of the way along, where the curves are still apart.
-    const int labelled = toInteger(static_cast<double>(x.size() - 1) / 4);
-    diagram.TEXT({x[labelled], y[labelled]}, labelOf(test), Coordinates::World,
-                 {TextX::Centre, TextY::Bottom, 40});
-    diagram.POLYGON(x, y);
+/// The point that carries a curve's label: a quarter of the way along, or the next one that is clear of the
+/// labels so far. Places are in mm.
+QPointF labelPlace(const NormalisedCurve& curve, const DiagramFrame& frame, const QPolygonF& taken) {
+    constexpr double labelSize = 3;
+    const auto placeOf = [&](std::size_t i) { return frame.KOORDTRANS(curve.x[i], curve.y[i]); };
+    const std::size_t quarter = toInteger(static_cast<double>(curve.x.size() - 1) / 4);
+    for (std::size_t i = quarter; i < curve.x.size(); ++i)
+        if (std::ranges::all_of(
+                taken, [&](QPointF other) { return QLineF(other, placeOf(i)).length() >= labelSize; }))
+            return placeOf(i);
+    return placeOf(quarter);
 }
 
 /// Picture 21. A curve that cannot be normalised is left out, and reported when the others are drawn.
@@ -31,10 +33,17 @@ void BILD21(Tests tests, const Canvas& canvas) {
     auto diagram = drawDiagram(canvas, styles::normalisedCurve(), {1, 1});
     if (!diagram)
         return;
+    QPolygonF labels;
     std::optional<Error> failure;
     for (const PlottedTest& test : tests) {
         try {
-            drawNormalisedCurve(*diagram, test);
+            const NormalisedCurve curve = normalisedCurve(test.curveToPeak, test.results, test.VART);
+            if (curve.x.empty())
+                continue;
+            labels << labelPlace(curve, *diagram->frame(), labels);
+            diagram->TEXT(labels.last(), labelOf(test), Coordinates::Drawing,
+                          {TextX::Centre, TextY::Bottom, 40});
+            diagram->POLYGON(curve.x, curve.y);
         } catch (const Error& error) {
             failure = error;
         }

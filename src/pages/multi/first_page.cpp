@@ -88,7 +88,7 @@ void drawShearParameters(const Canvas& canvas, const ShearLines& lines, bool wit
         write(2.5, lineLooks[i].cohesion);
         write(cohesionColumn, shown(lines[i].cohesion, lines[i].cohesionHalfWidth));
         write(angleColumn, lineLooks[i].angle);
-        write(angleColumn + 6.5, shown(lines[i].angle, lines[i].angleHalfWidth));
+        write(angleColumn + 7.5, shown(lines[i].angle, lines[i].angleHalfWidth));
     }
 }
 

@@ -16,18 +16,11 @@ protected:
         show(*host.front);
     }
 
-    void drag(QWidget& widget, QPointF from, QPointF to) {
-        QTest::mousePress(&widget, Qt::LeftButton, {}, from.toPoint());
-        QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(&widget, &move);
-        QTest::mouseRelease(&widget, Qt::LeftButton, {}, to.toPoint());
-    }
     /// To a place in the diagram box, given as shares of its width and height.
     void dragTo(double x, double y) {
         drag(sheet(), sheet().toPixels({20, 150}), sheet().toPixels({10 + 245 * x, 153 - 145 * y}));
     }
 
-    void press(const char* button) { control<QPushButton>(button).click(); }
     void derive(const char* order, const char* distance) {
         control<QTabWidget>().setCurrentIndex(0);
         control<QLineEdit>("txtABL").setText(order);
