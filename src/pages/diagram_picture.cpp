@@ -57,12 +57,7 @@ float coupledReach(const DiagramStyle& style, Reach reach) {
 
 std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& style, Reach reach) {
     const bool fromData = needsDefaults(canvas, style.picture);
-    // Scales of 0 are worked out anew from the limits.
-    const bool stored =
-        fromData ? storeDiagramSettings(canvas.project, canvas.dataset, style.picture, defaultsOf(style))
-                 : clsDATEN(canvas.project, "G0", canvas.dataset)
-                       .writeRow({{"MX", 0.0f}, {"MY", 0.0f}}, {{"IDOBJEKT", style.picture}});
-    if (!stored)
+    if (!resetSettings(canvas, style.picture, fromData ? std::optional(defaultsOf(style)) : std::nullopt))
         return std::nullopt;
 
     reach = {reach.x * withoutNoise, reach.y * withoutNoise};
@@ -84,6 +79,13 @@ std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& s
 bool needsDefaults(const Canvas& canvas, int picture) {
     const clsDATEN settings(canvas.project, "G0", canvas.dataset);
     return canvas.BONEU || settings.DT({{"IDOBJEKT", picture}}).extent("IDOBJEKT").count == 0;
+}
+
+bool resetSettings(const Canvas& canvas, int picture, const std::optional<DiagramSettings>& defaults) {
+    if (defaults)
+        return storeDiagramSettings(canvas.project, canvas.dataset, picture, *defaults);
+    return clsDATEN(canvas.project, "G0", canvas.dataset)
+        .writeRow({{"MX", 0.0f}, {"MY", 0.0f}}, {{"IDOBJEKT", picture}});
 }
 
 Reach storedMaxima(const Project& project, int dataset, int picture) {

@@ -57,6 +57,8 @@ public:
                 std::span<const float> X = {}, std::span<const float> Y = {});
     /// The way between values and mm (KOORDTRANS, KOORDTRANSINV), once SKALEN has drawn.
     const std::optional<DiagramFrame>& frame() const { return frame_; }
+    /// The limits and divisions that SKALEN chose for the x or the y axis.
+    const Scale& scale(Qt::Orientation axis) const { return axis == Qt::Horizontal ? xScale_ : yScale_; }
 
     CurveMode EPTYP = CurveMode::Polyline; ///< How POLYGON joins its points.
     /// The linearised values at which bars and stairs stand; when not given, the lower limits.
@@ -105,6 +107,7 @@ private:
     QRectF area_;
     int picture_ = 0;
     std::optional<DiagramFrame> frame_;
+    Scale xScale_, yScale_;
     QPointF scrollOffset_;
     bool scalingFailed_ = false;
 };

@@ -178,6 +178,8 @@ void clsGRAFIK::drawFrame(const DiagramDescription& diagram, Scaling NR, std::sp
         row.writeRow({{"MX", settings->MX}, {"MY", settings->MY}}, picture);
     scrollOffset_ = scroll(diagram, frame);
     frame_ = frame;
+    xScale_ = scales.x;
+    yScale_ = scales.y;
 
     if (!isVisible(diagram.EXBALKEN) && !isVisible(diagram.EYBALKEN)) {
         drawAxis(*this, Qt::Horizontal, diagram.x, scales.x);

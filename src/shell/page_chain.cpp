@@ -1,5 +1,6 @@
 #include "shell/page_chain.h"
 
+#include "pages/multi/angle_pages.h"
 #include "pages/multi/first_page.h"
 #include "pages/multi/second_page.h"
 #include "pages/single/first_page.h"
@@ -25,7 +26,7 @@ bool loadInTurn(const Project& project, WindowHost& host) {
 bool loadPages(PageChain chain, const Project& project, WindowHost& host) {
     if (chain == PageChain::SingleTest)
         return loadInTurn<mdiSEITE1, mdiSEITE2>(project, host);
-    return loadInTurn<mdiMSEITE1, mdiMSEITE2>(project, host);
+    return loadInTurn<mdiMSEITE1, mdiMSEITE2, mdiMSEITE3, mdiMSEITE4>(project, host);
 }
 
 } // namespace ostralim

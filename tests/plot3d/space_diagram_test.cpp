@@ -1,6 +1,6 @@
+#include "plot/drawn.h"
 #include "plot3d/space_diagram.h"
 #include "plot3d/space_settings.h"
-#include "support/project_fixture.h"
 
 #include <algorithm>
 
@@ -28,13 +28,6 @@ protected:
         for (const SpaceAxis axis : {AxisX, AxisY})
             description.axes[axis] = {.ESKT = ScaleType::Logarithmic, .ELMIN = {1, 2, 5, 10}};
         settings.limits = {{1, 1, 0}, {10, 10, 50}};
-    }
-
-    QString texts() const {
-        QStringList all;
-        for (const Drawing::Text& text : drawing.all<Drawing::Text>())
-            all << text.characters;
-        return all.join(' ');
     }
 
     std::vector<Path> pathsIn(const QColor& colour) const {
@@ -76,7 +69,7 @@ TEST_F(SpaceDiagram, DrawsThreeSolidAndNineDottedEdgesWithTicksPointingOutwards)
     ASSERT_EQ(ticks.size(), 11 + 6 + 6);
     EXPECT_TRUE(isAt(ticks[10].p1(), 60, 85));
     EXPECT_TRUE(isAt(ticks[10].p2(), 58.70, 85.75));
-    EXPECT_EQ(texts(), "0 10 σ 0 5 0 5");
+    EXPECT_EQ(test::texts(drawing), "0|10|σ|0|5|0|5");
 }
 
 TEST_F(SpaceDiagram, WritesTheNumbersAlongTheNeighbouringAxisAndAwayFromTheBox) {
@@ -111,7 +104,7 @@ TEST_F(SpaceDiagram, StoresOnlyTheLimitsThatFollowTheDataAsRealValues) {
 
     drawFrame(Scaling::FromData, data);
     EXPECT_EQ(rows(limits), "0.3,5,0,7,2,22");
-    EXPECT_EQ(texts(), "0,3 5,0 0 10 2 22");
+    EXPECT_EQ(test::texts(drawing), "0,3|5,0|0|10|2|22");
     EXPECT_TRUE(isAt(diagram.KOORDTRANSAXO(diagram.linearised({5, 10, 22})), 94.64, 25));
 }
 
@@ -136,7 +129,7 @@ TEST_F(SpaceDiagram, LaysOutThreeViewsAtOneScale) {
     EXPECT_TRUE(isAt(far[Plan], 155, 55.83));
     EXPECT_TRUE(isAt(far[FrontView], 155, 50.83));
     EXPECT_TRUE(isAt(far[SideView], 50.83, 55.83));
-    EXPECT_EQ(texts(), "0 5 10 0 2 4 0 5 10 0 5 0 5 0 2 4");
+    EXPECT_EQ(test::texts(drawing), "0|5|10|0|2|4|0|5|10|0|5|0|5|0|2|4");
     const auto zAxes = pathsIn(paletteColour(PaletteColour::DarkGreen));
     ASSERT_EQ(zAxes.size(), 2);
     EXPECT_TRUE(isAt(zAxes[0].points[0], 63.33, 5));
@@ -144,7 +137,7 @@ TEST_F(SpaceDiagram, LaysOutThreeViewsAtOneScale) {
 
     drawing.clear();
     diagram.POLYGON3D({{0, 0, 0}, {10, 5, 5}}, {.PNR = PointChoice::Last});
-    EXPECT_EQ(texts(), "1 1 1");
+    EXPECT_EQ(test::texts(drawing), "1|1|1");
     diagram.KREISBOGEN3D({10, 5, 5}, 90, {10, 0, 5}, "sr");
     diagram.KREISBOGEN3D({10, 5, 5}, 90, {10, 0, 5}, "SR");
     ASSERT_EQ(drawing.all<Drawing::Arc>().size(), 1);
@@ -191,7 +184,7 @@ TEST_F(SpaceDiagram, LeavesOutTextsBeyondTheMarginsAndEndsOneAtAMalformedCode) {
     diagram.TEXT3D(SpacePoint{10, 0, 0}, "below");
     diagram.TEXT3D(SpacePoint{10, 0, 0}, "2E5", {.ARY = TextY::Bottom});
     diagram.TEXT3D({1, 1}, "a{g}b", Coordinates::Area);
-    EXPECT_EQ(texts(), "2E5 a");
+    EXPECT_EQ(test::texts(drawing), "2E5|a");
     EXPECT_EQ(prompts.take(), "Sub TEXT3D, Klassenmodul cls3DGRAFIK: VB-Error: 0\n");
 }
 
