@@ -7,11 +7,18 @@
 namespace ostralim {
 namespace {
 
+constexpr double formFontSize = 11.25;                // pt
 constexpr int fieldWidth = 130, wideFieldWidth = 230; // px
 
 enum LineColumn { CaptionColumn, FieldColumn, UnitColumn, RestColumn };
 
 } // namespace
+
+void useFormFont(QWidget& window) {
+    QFont font = window.font();
+    font.setPointSizeF(formFontSize);
+    window.setFont(font);
+}
 
 QLineEdit* numberBox() {
     auto* box = new QLineEdit;

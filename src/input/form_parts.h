@@ -8,6 +8,9 @@
 /// The controls and arrangements of which the forms for set-up values are made.
 namespace ostralim {
 
+/// Gives a window the font of the forms, which is larger than that of menus and boxes.
+void useFormFont(QWidget& window);
+
 /// A right-aligned text box.
 QLineEdit* numberBox();
 /// A list of fixed entries, none of them chosen.

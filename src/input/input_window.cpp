@@ -12,7 +12,6 @@ namespace ostralim {
 namespace {
 
 constexpr int labelLength = 12, commentLength = 50;
-constexpr double fontSize = 11.25;
 /// Beyond this size, in pixels, the form stays as it is and the margins grow.
 constexpr QSize largestForm{1100, 820};
 
@@ -94,10 +93,7 @@ void mdiEINGABE::FORMATIEREN() {
 }
 
 void mdiEINGABE::arrange() {
-    QFont formFont = font();
-    formFont.setPointSizeF(fontSize);
-    setFont(formFont);
-
+    useFormFont(*this);
     txtKEN->setMaxLength(labelLength);
     txtKOM->setMaxLength(commentLength);
     auto* heading = new QHBoxLayout;

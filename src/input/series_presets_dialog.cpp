@@ -50,6 +50,7 @@ void frmMVORGABEN::accept() {
 }
 
 void frmMVORGABEN::arrange() {
+    useFormFont(*this);
     auto* planes = new QVBoxLayout;
     for (QRadioButton* option : optBOBER)
         planes->addWidget(option);
@@ -63,7 +64,8 @@ void frmMVORGABEN::arrange() {
     values->add(symbol("α"), cboAL);
 
     auto* page = new QWidget;
-    auto* groups = new QHBoxLayout(page);
+    auto* groups = new QVBoxLayout(page);
+    spaceAsTab(*groups);
     groups->addWidget(framed("Bestimmung der Scherparameter", planes));
     groups->addWidget(framed("Bezugswerte / Korrekturwerte", values));
     auto* tabs = new QTabWidget;
