@@ -57,6 +57,7 @@ void showOnly(QWidget& field) {
     QPalette colours = field.palette();
     for (const auto role : {QPalette::Text, QPalette::ButtonText})
         colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+    colours.setColor(QPalette::Disabled, QPalette::Button, colours.window().color().darker(106));
     field.setPalette(colours);
     field.setEnabled(false);
 }

@@ -12,8 +12,8 @@ namespace ostralim {
 namespace {
 
 constexpr int labelLength = 12, commentLength = 50;
-/// Beyond this size, in pixels, the form stays as it is and the margins grow.
-constexpr QSize largestForm{1100, 820};
+/// In a wider window the form is centred.
+constexpr int widestForm = 1100; // px
 
 constexpr ValueRule speedRule{0.0001f, 10};
 constexpr ValueRule errorBoundRule{0.0001f, 10'000};
@@ -109,7 +109,7 @@ void mdiEINGABE::arrange() {
     SSTab->addTab(presets, project_.text("Auswertevorgaben", "preset calculation"));
 
     auto* form = new QWidget;
-    form->setMaximumSize(largestForm);
+    form->setMaximumWidth(widestForm);
     auto* parts = new QVBoxLayout(form);
     spaceAsTab(*parts);
     parts->addLayout(heading);
@@ -181,7 +181,7 @@ void mdiEINGABE::chooseDevice() {
     clsDATEN device = presetTable(project_, "TQB_V1");
     device.ESPK1 = "GER";
     device.ESPK1W = general->cboGER->currentText();
-    Guard guard(project_.prompts, "Vorgabewerte", Guard::VbFehler);
+    Guard guard(project_.prompts, "Vorgabewerte", Guard::VbFehlerNoBlank);
     guard.step([&] {
         if (device.DT().extent("IDV").count > 0 && loadFields(fields_.device, device, guard))
             FORMATIEREN();

@@ -52,21 +52,20 @@ std::vector<GridColumn> readingColumns() {
 
 ReadingsTab::ReadingsTab(const Project& project)
     : msgFLX(new clsFLX(project, readingColumns())),
-      cmdH(new QPushButton(project.text("Zeile einfügen", "Insert row"))),
+      cmdH(gridButton(project.text("Zeile einfügen", "Insert row"), &clsFLX::ZEILEEINFUEGEN)),
       cmdELEK(new QPushButton(project.text("Übernehmen", "Apply"))), fraELEK(electronicsFrame(project)),
       project_(project) {
     msgFLX->blockEditing = true;
     msgFLX->SCHRIFTEINSTELLUNGEN({}, gridFontSize);
-    connect(cmdH, &QPushButton::clicked, msgFLX, &clsFLX::ZEILEEINFUEGEN);
 
     auto* side = new QVBoxLayout;
     side->setSpacing(6);
     side->addWidget(cmdH);
-    side->addWidget(gridButton({"Zeile entfernen", "Remove row"}, &clsFLX::ZEILEENTFERNEN));
-    side->addWidget(gridButton({"Zeilenfilter", "Filter of rows"}, &clsFLX::ZEILENFILTER));
+    side->addWidget(gridButton(project.text("Zeile entfernen", "Remove row"), &clsFLX::ZEILEENTFERNEN));
+    side->addWidget(gridButton(project.text("Zeilenfilter", "Filter of rows"), &clsFLX::ZEILENFILTER));
     side->addSpacing(12);
-    side->addWidget(gridButton({"Kopieren", "Copy"}, &clsFLX::copy));
-    side->addWidget(gridButton({"Einfügen", "Paste"}, &clsFLX::paste));
+    side->addWidget(gridButton(project.text("Kopieren", "Copy"), &clsFLX::copy));
+    side->addWidget(gridButton(project.text("Einfügen", "Paste"), &clsFLX::paste));
     side->addSpacing(16);
     side->addWidget(fraELEK);
     side->addStretch();
@@ -150,9 +149,12 @@ QWidget* ReadingsTab::electronicsFrame(const Project& project) {
     return frame;
 }
 
-QPushButton* ReadingsTab::gridButton(const Wording& caption, void (clsFLX::*command)()) {
-    auto* button = new QPushButton(project_.text(caption));
-    connect(button, &QPushButton::clicked, msgFLX, command);
+QPushButton* ReadingsTab::gridButton(const QString& caption, void (clsFLX::*command)()) {
+    auto* button = new QPushButton(caption);
+    connect(button, &QPushButton::clicked, msgFLX, [this, command] {
+        std::invoke(command, msgFLX);
+        msgFLX->setFocus(); // The user goes on typing there.
+    });
     return button;
 }
 

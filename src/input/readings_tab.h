@@ -31,7 +31,7 @@ private:
     /// The import needs the name of a configuration and of a file.
     void enableImport();
     QWidget* electronicsFrame(const Project& project);
-    QPushButton* gridButton(const Wording& caption, void (clsFLX::*command)());
+    QPushButton* gridButton(const QString& caption, void (clsFLX::*command)());
     void listFilesAndConfigurations();
 
     const Project& project_;

@@ -131,6 +131,8 @@ TEST_F(InputWindow, ChecksAndCommitsWhatIsBeingTypedBeforeSaving) {
     mdiEINGABE& window = show();
     window.general->txtV1->setFocus();
     window.general->txtV1->setText("0");
+    QTest::keyClick(window.general->txtV1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(host.pressed, std::vector{Panel::SaveInput});
     EXPECT_FALSE(window.confirmInput());
     EXPECT_TRUE(prompts.take().startsWith("Schergeschwindigkeit V1: Zahlenwert außerhalb"));
     window.general->txtV1->clear();
