@@ -1,4 +1,4 @@
-# Shared by ./run, ./test and .ci/run: installing packages and building. Source it from the root.
+# Shared by ./run, ./test, ./bench and .ci/run: installing packages and building. Source it from the root.
 
 # Prints the packages of the given sections of packages.txt.
 listed_packages() {

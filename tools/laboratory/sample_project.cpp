@@ -45,6 +45,9 @@ struct SampleTest {
     float RHD;
     double normalStress;
     double constantVolumeAngle = 0; ///< Of a sand; it scatters a little, as samples do.
+    int readings = 424;             ///< Of a sand.
+    int noise = 1;                  ///< The band in which forces and heights flicker, in counts.
+    int N = 10;                     ///< The smoothing step.
 };
 
 // Stress and density vary independently, or the series would have no plane.
@@ -66,27 +69,27 @@ std::vector<Measurement> measurementsOf(const SampleTest& test) {
                           .play = devicePlay};
     if (test.soil.VART == TestKind::RepeatedShearing)
         return shearClay(loading);
-    return shearSand(loading, test.soil.RHS / test.RHD - 1, test.constantVolumeAngle);
+    return shearSand(loading, test.soil.RHS / test.RHD - 1, test.constantVolumeAngle, test.readings);
 }
 
 /// What the device's transducers make of the measurements: whole counts with a little noise, and a
 /// loading plate that tilts. The same on every machine.
-std::vector<LoggedCycle> logged(const std::vector<Measurement>& measurements, int id) {
+std::vector<LoggedCycle> logged(const SampleTest& test, int id) {
     const QDateTime start(QDate(2024, 3, 3 + id), QTime(8, 0), Qt::UTC);
     const double area = shearArea(device);
     std::minstd_rand random(id);
-    const auto counts = [&](double value, float factor) {
-        const double noise = static_cast<double>(random() % 101) / 100 - 0.5;
+    const auto counts = [&](double value, float factor, int band) {
+        const double noise = (static_cast<double>(random() % 101) / 100 - 0.5) * band;
         return toInteger(value / factor + noise);
     };
     std::vector<LoggedCycle> cycles;
-    for (const Measurement& now : measurements)
+    for (const Measurement& now : measurementsOf(test))
         cycles.push_back({.time = start.addSecs(toInteger(now.minutes * 60)),
-                          .NU = counts(now.normalStress * area - device.ZN, device.FN),
-                          .TU = counts(now.shearStress * area, device.FT),
-                          .WU1 = counts(now.heave * 1.03, device.FW),
-                          .WU2 = counts(now.heave * 0.97, device.FW),
-                          .UU = counts(now.displacement, device.FU)});
+                          .NU = counts(now.normalStress * area - device.ZN, device.FN, test.noise),
+                          .TU = counts(now.shearStress * area, device.FT, test.noise),
+                          .WU1 = counts(now.heave * 1.03, device.FW, test.noise),
+                          .WU2 = counts(now.heave * 0.97, device.FW, test.noise),
+                          .UU = counts(now.displacement, device.FU, 1)});
     return cycles;
 }
 
@@ -112,7 +115,7 @@ void offerPresets(const Project& project) {
 }
 
 void enter(const Project& project, int id, const SampleTest& test) {
-    const std::vector<LoggedCycle> cycles = logged(measurementsOf(test), id);
+    const std::vector<LoggedCycle> cycles = logged(test, id);
     const QString file = test.KEN + test.electronics.fileEnding;
     if (findFile(project.electronicsFolder(), file).isEmpty())
         replaceFile(project.electronicsFolder() + '/' + file, test.electronics.file(cycles));
@@ -127,7 +130,7 @@ void enter(const Project& project, int id, const SampleTest& test) {
                            {"RHS", soil.RHS}, {"RHD", test.RHD}, {"WG", soil.WG},
                            {"HP", device.HP}, {"FST", device.FST},
                            {"BOELEK", true}, {"AKVK", test.electronics.AKVK}, {"DATEI", file}});
-    rowsIn("E4").write({{"BVERF", static_cast<int>(FrictionMethod::Conventional)}, {"N", 10},
+    rowsIn("E4").write({{"BVERF", static_cast<int>(FrictionMethod::Conventional)}, {"N", test.N},
                            {"CF", static_cast<int>(PeakCriterion::Maximum)}, {"KF", 0.05f}, {"UF", 5},
                            {"CR", static_cast<int>(ResidualCriterion::LastValue)}, {"KR", -0.01f}, {"UR", 10},
                            {"UTYP", static_cast<int>(DisplacementView::Unrolled)}, {"DEU", devicePlay}});
@@ -150,15 +153,18 @@ public:
     }
 };
 
+void addEvaluated(const Project& project, const SampleTest& test) {
+    const int id = newDatasetId(project.cnnX);
+    enter(project, id, test);
+    // The row of results that this creates has BONEU cleared.
+    if (!clsBERECHNEN(project, id).BERECHNUNG() || !KENNWERTE(project, id))
+        throw Error::about(ErrorNumber::InvalidArgument, test.KEN);
+}
+
 void fillProject(const Project& project) {
     Transaction transaction(project.cnnX);
-    for (const SampleTest& test : tests) {
-        const int id = newDatasetId(project.cnnX);
-        enter(project, id, test);
-        // The row of results that this creates has BONEU cleared.
-        if (!clsBERECHNEN(project, id).BERECHNUNG() || !KENNWERTE(project, id))
-            throw Error::about(ErrorNumber::InvalidArgument, test.KEN);
-    }
+    for (const SampleTest& test : tests)
+        addEvaluated(project, test);
     activateDatasets(project.cnnX, {1});
     transaction.commit();
 }
@@ -184,6 +190,23 @@ void makeSampleProject(const QString& folder, Database& presets) {
         offerPresets(project);
     }
     moveFile(draft, path);
+}
+
+void addLongTest(const Project& project, const LongTest& test) {
+    constexpr int smoothingStepsInTest = 40;
+    Transaction transaction(project.cnnX);
+    offerPresets(project);
+    addEvaluated(project, {.KEN = test.KEN,
+                           .description = "Mittelsand",
+                           .soil = sand,
+                           .electronics = *test.electronics,
+                           .RHD = test.RHD,
+                           .normalStress = test.normalStress,
+                           .constantVolumeAngle = 32,
+                           .readings = test.readings,
+                           .noise = 8,
+                           .N = test.readings / smoothingStepsInTest});
+    transaction.commit();
 }
 
 } // namespace ostralim

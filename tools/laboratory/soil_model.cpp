@@ -40,10 +40,10 @@ std::vector<Measurement> consolidate(const Loading& loading, double finalStrain,
 
 } // namespace
 
-std::vector<Measurement> shearSand(const Loading& loading, double voidRatio, double constantVolumeAngle) {
+std::vector<Measurement> shearSand(const Loading& loading, double voidRatio, double constantVolumeAngle,
+                                   int readings) {
     constexpr double loosest = 0.85, densest = 0.52; // Void ratios.
-    constexpr double step = 0.025;
-    constexpr int steps = 400;
+    constexpr double way = 10;
 
     const double sigma = loading.normalStress;
     const double density = (loosest - voidRatio) / (loosest - densest);
@@ -52,8 +52,9 @@ std::vector<Measurement> shearSand(const Loading& loading, double voidRatio, dou
     const double peakWay = 2.6 - 1.2 * density + sigma / 500;
 
     auto record = consolidate(loading, (0.012 - 0.008 * density) * std::sqrt(sigma / 50), 12);
+    const double step = way / static_cast<double>(readings - std::ssize(record));
     Measurement now = record.back();
-    for (int i = 0; i < steps; ++i) {
+    while (std::ssize(record) < readings) {
         now.minutes += step / loading.firstSpeed;
         now.displacement += step;
         const double progress = now.displacement / peakWay;

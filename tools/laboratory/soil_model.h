@@ -27,7 +27,8 @@ struct Loading {
 
 /// A medium sand, consolidated and sheared once. The denser it is and the lower the stress, the more it
 /// dilates and the higher its peak; it softens to the friction angle at constant volume.
-std::vector<Measurement> shearSand(const Loading& loading, double voidRatio, double constantVolumeAngle);
+std::vector<Measurement> shearSand(const Loading& loading, double voidRatio, double constantVolumeAngle,
+                                   int readings);
 
 /// A clay, consolidated and sheared to and fro until it is down to its residual strength.
 std::vector<Measurement> shearClay(const Loading& loading);
