@@ -3,6 +3,7 @@
 #include "evaluation/normalised_curve.h"
 #include "pages/common_styles.h"
 #include "pages/diagram_picture.h"
+#include "pages/point_labels.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 
@@ -66,9 +67,15 @@ void drawValues(Tests tests, int picture, const Canvas& canvas) {
     const Reach reach{storedMaxima(canvas.project, canvas.dataset, value.reference).x,
                       reachOf(ordinates, value.style.y.span)};
     auto diagram = drawDiagram(canvas, value.style, reach);
-    for (const PlottedTest& test : tests)
-        if (diagram && hasPoint(value, test))
-            diagram->mark(test.results.*value.x, test.results.*value.y, value.symbol, labelOf(test));
+    if (!diagram)
+        return;
+    PointLabels labels(*diagram, LabelPlace::RightBelowLast, Qt::Vertical);
+    for (const PlottedTest& test : tests) {
+        if (!hasPoint(value, test))
+            continue;
+        diagram->mark(test.results.*value.x, test.results.*value.y, value.symbol);
+        labels.add(test.results.*value.x, test.results.*value.y, labelOf(test));
+    }
 }
 
 } // namespace

@@ -87,9 +87,8 @@ void clsGRAFIK::POLYGON(QPointF from, QPointF to, const CurveMarks& marks) {
     POLYGON(pair(from.x(), to.x()), pair(from.y(), to.y()), marks);
 }
 
-void clsGRAFIK::mark(float X, float Y, PointSymbol PSTYP, const QString& label, LabelPlace LAGETEXT) {
-    POLYGON(std::array{X}, std::array{Y},
-            {.PSIT = PointChoice::Last, .PSTYP = PSTYP, .TEXT = label, .LAGETEXT = LAGETEXT});
+void clsGRAFIK::mark(float X, float Y, PointSymbol PSTYP) {
+    POLYGON(std::array{X}, std::array{Y}, {.PSIT = PointChoice::First, .PSTYP = PSTYP});
 }
 
 void clsGRAFIK::TEXT(QPointF position, const QString& text, Coordinates KO, TextAlignment alignment) {

@@ -69,9 +69,8 @@ public:
                  const std::vector<bool>& BOL = {});
     /// A straight line between two points of real values, as a curve.
     void POLYGON(QPointF from, QPointF to, const CurveMarks& marks = {});
-    /// A point symbol at real values, perhaps with a label.
-    void mark(float X, float Y, PointSymbol PSTYP, const QString& label = {},
-              LabelPlace LAGETEXT = LabelPlace::RightBelowLast);
+    /// A point symbol at real values.
+    void mark(float X, float Y, PointSymbol PSTYP);
 
     /// Draws a mark-up text, unless it would stick out of the area (for World, the box).
     /// Only World needs SKALEN.

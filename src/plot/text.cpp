@@ -81,13 +81,18 @@ void drawMarkup(Drawing& drawing, QPointF anchor, const QString& text, TextAlign
         throw *fault;
 }
 
+QRectF markupBounds(QPointF anchor, const QString& text, TextAlignment alignment, const TextStyle& style) {
+    const QSizeF size = markupSize(text, style) * std::cos(alignment.AL * degree);
+    return {anchor - QPointF(size.width() * shareBefore(alignment.ARX),
+                             size.height() * shareBefore(alignment.ARY)),
+            size};
+}
+
 bool markupFits(const QRectF& window, QPointF anchor, const QString& text, TextAlignment alignment,
                 const TextStyle& style) {
-    const QSizeF size = markupSize(text, style) * std::cos(alignment.AL * degree);
-    const double left = anchor.x() - size.width() * shareBefore(alignment.ARX);
-    const double top = anchor.y() - size.height() * shareBefore(alignment.ARY);
-    return left > window.left() - 1 && left + size.width() < window.right() + 1 && top > window.top() - 1 &&
-           top + size.height() < window.bottom() + 1;
+    const QRectF bounds = markupBounds(anchor, text, alignment, style);
+    return bounds.left() > window.left() - 1 && bounds.right() < window.right() + 1 &&
+           bounds.top() > window.top() - 1 && bounds.bottom() < window.bottom() + 1;
 }
 
 void paintMarkup(QPainter& painter, const QRectF& cell, const QString& text, const Font& font,

@@ -32,8 +32,11 @@ QSizeF markupSize(const QString& text, const TextStyle& style);
 void drawMarkup(Drawing& drawing, QPointF anchor, const QString& text, TextAlignment alignment = {},
                 const TextStyle& style = {});
 
-/// Whether a text stays inside a window, give or take a millimetre. Diagrams leave out those that do
-/// not. The steeper a text is, the less its extent counts: of an upright one only the anchor does.
+/// The room that a text takes. The steeper it is, the less its extent counts: of an upright one only the
+/// anchor does.
+QRectF markupBounds(QPointF anchor, const QString& text, TextAlignment alignment, const TextStyle& style);
+
+/// Whether that room lies inside a window, give or take a millimetre. Diagrams leave out texts that do not.
 bool markupFits(const QRectF& window, QPointF anchor, const QString& text, TextAlignment alignment,
                 const TextStyle& style);
 

@@ -4,6 +4,7 @@
 #include "pages/common_styles.h"
 #include "pages/diagram_picture.h"
 #include "pages/multi/line_window.h"
+#include "pages/point_labels.h"
 #include "pages/table_picture.h"
 #include "platform/numbers.h"
 #include "store/datasets.h"
@@ -63,6 +64,19 @@ std::vector<int> idsOf(const Series& series) {
     std::vector<int> ids;
     std::ranges::transform(series.tests, std::back_inserter(ids), &SeriesTest::ID);
     return ids;
+}
+
+/// One series of each curve over its displacement, with the test's number at its end.
+void drawCurves(clsGRAFIK& diagram, const std::vector<ShearCurve>& curves,
+                std::vector<float> ShearCurve::*ordinate, LabelPlace place) {
+    PointLabels labels(diagram, place, Qt::Horizontal);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::vector<float>&x = curves[i].displacement, &y = curves[i].*ordinate;
+        if (x.empty())
+            continue;
+        diagram.POLYGON(x, y);
+        labels.add(x.back(), y.back(), QString::number(i));
+    }
 }
 
 void drawShearParameters(const Canvas& canvas, const ShearLines& lines, bool withHalfWidths) {
@@ -134,10 +148,8 @@ void mdiMSEITE1::BILD11(const Canvas& canvas) const {
     Reach reach = widestOfTests(project(), series(), style.picture,
                                 [&](std::size_t i) { return Reach{reachOf(curves_[i].displacement)}; });
     reach.y = storedMaxima(project(), seriesId, coulombPicture).y;
-    auto diagram = drawDiagram(canvas, style, reach);
-    for (std::size_t i = 0; diagram && i < curves_.size(); ++i)
-        diagram->POLYGON(curves_[i].displacement, curves_[i].shearStress,
-                         {.TEXT = QString::number(i), .LAGETEXT = LabelPlace::RightBelowLast});
+    if (auto diagram = drawDiagram(canvas, style, reach))
+        drawCurves(*diagram, curves_, &ShearCurve::shearStress, LabelPlace::RightBelowLast);
 }
 
 void mdiMSEITE1::BILD12(const Canvas& canvas) const {
@@ -147,9 +159,14 @@ void mdiMSEITE1::BILD12(const Canvas& canvas) const {
     };
     const DiagramStyle style = consolidation();
     auto diagram = drawDiagram(canvas, style, widestOfTests(project(), series(), style.picture, stateOf));
-    for (std::size_t i = 0; diagram && i < series().tests.size(); ++i)
-        diagram->mark(stateOf(i).x, stateOf(i).y, PointSymbol::Cross, QString::number(i),
-                      LabelPlace::BelowLast);
+    if (!diagram)
+        return;
+    PointLabels labels(*diagram, LabelPlace::BelowLast, Qt::Vertical);
+    for (std::size_t i = 0; i < series().tests.size(); ++i) {
+        const auto [stress, strain] = stateOf(i);
+        diagram->mark(stress, strain, PointSymbol::Cross);
+        labels.add(stress, strain, QString::number(i));
+    }
 }
 
 void mdiMSEITE1::BILD13(const Canvas& canvas) const {
@@ -157,10 +174,8 @@ void mdiMSEITE1::BILD13(const Canvas& canvas) const {
     const Reach reach = widestOfTests(project(), series(), style.picture, [&](std::size_t i) {
         return Reach{reachOf(curves_[i].displacement), reachOf(curves_[i].heave, style.y.span)};
     });
-    auto diagram = drawDiagram(canvas, style, reach);
-    for (std::size_t i = 0; diagram && i < curves_.size(); ++i)
-        diagram->POLYGON(curves_[i].displacement, curves_[i].heave,
-                         {.TEXT = QString::number(i), .LAGETEXT = LabelPlace::RightOfLast});
+    if (auto diagram = drawDiagram(canvas, style, reach))
+        drawCurves(*diagram, curves_, &ShearCurve::heave, LabelPlace::RightOfLast);
 }
 
 void mdiMSEITE1::BILD14(const Canvas& canvas) const {

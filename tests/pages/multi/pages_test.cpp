@@ -87,12 +87,15 @@ TEST_F(SeriesPages, PageTwoLeavesOutWhatATestLacks) {
     EXPECT_TRUE(prompts.take().startsWith("Bild 21: VB-Fehler: 11"));
     for (const auto& [number, shown] : {std::pair{21, "023"}, {22, "123"}, {24, "3"}, {25, "3"}, {26, "13"}})
         EXPECT_EQ(labels(picture(number)), shown) << number;
+}
 
-    // The three curves are one and the same, but their labels are not in one place.
-    const auto apart = [&](const char* one, const char* other) {
-        return QLineF(textOf(picture(21), one).corner, textOf(picture(21), other).corner).length();
-    };
-    EXPECT_GT(apart("2", "3"), 2.5);
+TEST_F(SeriesPages, EqualTestsKeepTheirLabelsApart) {
+    addTest("D", 200, 125, 98);
+    ASSERT_TRUE(calculate());
+    for (const int number : {11, 12, 13, 21, 22}) {
+        const QLineF between(textOf(picture(number), "1").corner, textOf(picture(number), "3").corner);
+        EXPECT_GT(between.length(), 2.4) << number;
+    }
 }
 
 TEST_F(SeriesPages, NineTestsFitAndTwelveScrollOnScreenAndPaper) {
