@@ -13,9 +13,10 @@ namespace {
 
 /// 2 cm from the left edge of the screen and 3.5 cm from the top.
 constexpr QPoint place(76, 132);
+constexpr QSize swatchSize(36, 14);
 
 QIcon swatch(const QColor& colour) {
-    QPixmap patch(32, 32);
+    QPixmap patch(2 * swatchSize);
     patch.fill(Qt::darkGray);
     QPainter(&patch).fillRect(patch.rect().adjusted(2, 2, -2, -2), colour);
     return patch;
@@ -57,6 +58,8 @@ frmKONTEXT::frmKONTEXT(Language language, QWidget* parent)
 QPushButton* frmKONTEXT::createColourButton(const QString& caption, QColor& colour) {
     auto* button = new QPushButton(caption);
     button->setAutoDefault(false);
+    button->setIconSize(swatchSize);
+    button->setStyleSheet("text-align: left; padding: 5px 8px");
     connect(button, &QPushButton::clicked, this, [this, caption, &colour] {
         if (const QColor chosen = QColorDialog::getColor(colour, this, caption); chosen.isValid())
             colour = chosen;

@@ -98,8 +98,16 @@ bool isVisible(const ScrollBarState* bar) {
     return bar && bar->visible;
 }
 
-/// Draws one axis with its ticks, grid lines, numbers and caption.
-void drawAxis(clsGRAFIK& diagram, Qt::Orientation orientation, const Axis& axis, const Scale& scale) {
+/// Whether the first number below the box reaches into the column of the numbers to its left.
+bool takesCorner(const Axis& axis, const Scale& scale, const Font& font) {
+    return axis.EAXE == 1 && !scale.numbers.empty() &&
+           textWidth(formatNumber(scale.numbers.front(), axis.ESKZ), font) / 2 > numberDistance;
+}
+
+/// Draws one axis with its ticks, grid lines, numbers and caption. With `giveWayIn`, the font of the
+/// numbers, the lowest number moves up as far as it must to stay clear of those below the box.
+void drawAxis(clsGRAFIK& diagram, Qt::Orientation orientation, const Axis& axis, const Scale& scale,
+              const Font* giveWayIn = nullptr) {
     if (axis.EAXE == 0)
         return;
     const bool horizontal = orientation == Qt::Horizontal;
@@ -130,8 +138,13 @@ void drawAxis(clsGRAFIK& diagram, Qt::Orientation orientation, const Axis& axis,
     for (const float gridLine : scale.gridLines)
         diagram.LINIE(point(positionOf(gridLine), boxStart), point(positionOf(gridLine), boxEnd),
                       ClipTo::Area);
-    for (const float number : scale.numbers)
-        write(positionOf(number), numberDistance, formatNumber(number, axis.ESKZ));
+    for (const float number : scale.numbers) {
+        const QString text = formatNumber(number, axis.ESKZ);
+        double along = positionOf(number);
+        if (giveWayIn)
+            along = std::min(along, std::max(from, to) + numberDistance - textWidth(text, *giveWayIn) / 2);
+        write(along, numberDistance, text);
+    }
     // With numbers only at the ends, the caption stands between them.
     write((from + to) / 2, scale.ZL <= 1 && !axis.isLogarithmic() ? numberDistance : captionDistance,
           axis.ETEXT);
@@ -183,7 +196,8 @@ void clsGRAFIK::drawFrame(const DiagramDescription& diagram, Scaling NR, std::sp
 
     if (!isVisible(diagram.EXBALKEN) && !isVisible(diagram.EYBALKEN)) {
         drawAxis(*this, Qt::Horizontal, diagram.x, scales.x);
-        drawAxis(*this, Qt::Vertical, diagram.y, scales.y);
+        drawAxis(*this, Qt::Vertical, diagram.y, scales.y,
+                 takesCorner(diagram.x, scales.x, style_.font) ? &style_.font : nullptr);
     }
 }
 

@@ -14,8 +14,9 @@
 namespace ostralim {
 namespace {
 
-constexpr double thinnestLine = 0.1; // mm
-constexpr double closeLines = 0.6;   // mm
+constexpr double thinnestLine = 0.1;  // mm
+constexpr double closeLines = 0.6;    // mm
+constexpr double largestSymbol = 1.5; // mm
 /// A path of more points is a measured curve, for which speed matters more than perfect corners.
 constexpr int curvePoints = 64;
 
@@ -125,9 +126,8 @@ public:
         QPolygonF points = toDevice_.map(path.points);
         if (!path.closed && points.size() > curvePoints)
             return drawCurve(raster_ ? thinned(points) : points);
-        if (const double width = widthOf(path.pen); raster_ && isRuled(path))
-            for (QPointF& point : points)
-                point = {columns_.snapped(point.x(), width), rows_.snapped(point.y(), width)};
+        if (raster_ && isRuled(path))
+            snap(points, path);
 
         if (points.size() == 1)
             painter_.drawPoint(points.first());
@@ -173,6 +173,20 @@ private:
     double widthOf(const Pen& pen) const {
         const double width = std::max(pen.width, thinnestLine) * scale_;
         return raster_ ? std::max(1.0, std::round(width)) : width;
+    }
+
+    void snap(QPolygonF& points, const Drawing::Path& path) {
+        const double width = widthOf(path.pen);
+        const QRectF bounds = points.boundingRect();
+        // A point symbol gets sides of whole pixels first, so that a square stays a square.
+        const bool symbol = path.closed && std::max(bounds.width(), bounds.height()) < largestSymbol * scale_;
+        for (QPointF& point : points) {
+            if (symbol)
+                point = (bounds.topLeft() - QPointF(width, width) / 2).toPoint() +
+                        (point - bounds.topLeft()).toPoint() + QPointF(width, width) / 2;
+            else
+                point = {columns_.snapped(point.x(), width), rows_.snapped(point.y(), width)};
+        }
     }
 
     void choose(const Pen& pen, Drawing::Fill fill) {

@@ -81,15 +81,19 @@ void printSheets(QPrinter& printer, const std::vector<Drawing>& sheets) {
 
 QByteArray documentOf(const std::vector<ExportedPicture>& pictures) {
     constexpr double dotsPerMillimetre = 300 / 25.4;
+    constexpr double overhang = 1.5; // The number at the end of an axis may stick out of its picture, in mm.
     QTextDocument document;
     QTextCursor cursor(&document);
     for (const ExportedPicture& picture : pictures) {
+        Drawing framed;
+        framed.place(picture.drawing, {overhang, overhang});
+        const QSizeF size = picture.size + 2 * QSizeF(overhang, overhang);
         document.addResource(QTextDocument::ImageResource, picture.name,
-                             toImage(picture.drawing, picture.size, dotsPerMillimetre, picture.background));
+                             toImage(framed, size, dotsPerMillimetre, picture.background));
         QTextImageFormat image;
         image.setName(picture.name);
-        image.setWidth(picture.size.width() * pixelsPerMillimetre);
-        image.setHeight(picture.size.height() * pixelsPerMillimetre);
+        image.setWidth(size.width() * pixelsPerMillimetre);
+        image.setHeight(size.height() * pixelsPerMillimetre);
         image.setQuality(100); // Lossless.
         cursor.insertText(picture.name);
         cursor.insertBlock();

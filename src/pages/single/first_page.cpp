@@ -43,7 +43,7 @@ bool mdiSEITE1::load() {
     const auto derived = KENNWERTE(project(), ID, curve_) ? readResults(project(), ID) : std::nullopt;
     if (!derived)
         return false;
-    results = *derived;
+    results_ = *derived;
     progress.setValue(30);
     drawPage(ID, BONEU, pictures());
     return true;
@@ -77,28 +77,28 @@ void mdiSEITE1::BILD11(const Canvas& canvas) const {
     Reach reach{reachOf(curve_.displacement), storedMaxima(project(), ID, 14).y};
     // Picture 14 holds only the mean of the two maxima.
     if (isRepeated())
-        reach.y = std::max({reach.y, std::abs(results.TAF1), std::abs(results.TAF2)});
+        reach.y = std::max({reach.y, std::abs(results_.TAF1), std::abs(results_.TAF2)});
     auto diagram = drawDiagram(canvas, styles::shearCurve(isRepeated()), reach);
     if (!diagram)
         return;
     diagram->POLYGON(curve_.displacement, curve_.shearStress);
     if (isRepeated()) {
-        diagram->mark(results.UF1, results.TAF1, OpenSquare);
-        diagram->mark(results.UF2, results.TAF2, OpenSquare);
-        diagram->mark(results.UR1, results.TAR1, Cross);
-        diagram->mark(results.UR2, results.TAR2, Cross);
+        diagram->mark(results_.UF1, results_.TAF1, OpenSquare);
+        diagram->mark(results_.UF2, results_.TAF2, OpenSquare);
+        diagram->mark(results_.UR1, results_.TAR1, Cross);
+        diagram->mark(results_.UR2, results_.TAR2, Cross);
     } else {
-        diagram->mark(results.UF, results.TAF, OpenSquare);
-        if (results.TAF > results.TAR)
-            diagram->mark(results.UR, results.TAR, Cross);
+        diagram->mark(results_.UF, results_.TAF, OpenSquare);
+        if (results_.TAF > results_.TAR)
+            diagram->mark(results_.UR, results_.TAR, Cross);
     }
 }
 
 void mdiSEITE1::BILD12(const Canvas& canvas) const {
-    const float strain = toSingle(100.0 * results.EP1);
+    const float strain = toSingle(100.0 * results_.EP1);
     if (auto diagram =
             drawDiagram(canvas, styles::consolidation(), {storedMaxima(project(), ID, 14).x, strain}))
-        diagram->mark(results.SI1, strain, Cross);
+        diagram->mark(results_.SI1, strain, Cross);
 }
 
 void mdiSEITE1::BILD13(const Canvas& canvas) const {
@@ -107,19 +107,19 @@ void mdiSEITE1::BILD13(const Canvas& canvas) const {
     if (!diagram)
         return;
     diagram->POLYGON(curve_.displacement, curve_.heave);
-    if (VART != TestKind::SingleShearing || results.PSMAX <= 0)
+    if (VART != TestKind::SingleShearing || results_.PSMAX <= 0)
         return;
     diagram->SCHRIFTEINSTELLUNGEN(noteFont);
-    diagram->mark(results.UPSMAX, results.W2PSMAX, OpenSquare);
+    diagram->mark(results_.UPSMAX, results_.W2PSMAX, OpenSquare);
     drawLegend(*diagram, 0, OpenSquare, "{g,1}y{t,3}max");
-    if (results.PS0 < results.PSMAX) {
-        diagram->mark(results.UPS0, results.W2PS0, OpenCircle);
+    if (results_.PS0 < results_.PSMAX) {
+        diagram->mark(results_.UPS0, results_.W2PS0, OpenCircle);
         drawLegend(*diagram, 1, OpenCircle, "{g,1}y{t,1}o");
     }
 }
 
 void mdiSEITE1::BILD14(const Canvas& canvas) const {
-    const Reach reach{std::max(results.SIF, results.SIR), std::max(results.TAF, results.TAR)};
+    const Reach reach{std::max(results_.SIF, results_.SIR), std::max(results_.TAF, results_.TAR)};
     auto diagram = drawDiagram(canvas, styles::coulomb(), reach);
     if (!diagram)
         return;
@@ -129,8 +129,8 @@ void mdiSEITE1::BILD14(const Canvas& canvas) const {
         drawLegend(*diagram, line, symbol, caption);
         diagram->POLYGON(QPointF(), end, {.PSIT = PointChoice::Last, .PSTYP = symbol});
     };
-    ray(0, "{g,1}t{t,1}f", {results.SIF, results.TAF}, OpenSquare, PaletteColour::DarkRed);
-    ray(1, "{g,1}t{t,1}r", {results.SIR, results.TAR}, Cross, PaletteColour::Blue);
+    ray(0, "{g,1}t{t,1}f", {results_.SIF, results_.TAF}, OpenSquare, PaletteColour::DarkRed);
+    ray(1, "{g,1}t{t,1}r", {results_.SIR, results_.TAR}, Cross, PaletteColour::Blue);
 }
 
 void mdiSEITE1::BILD15(const Canvas& canvas) const {
@@ -168,8 +168,8 @@ void mdiSEITE1::BILD16(const Canvas& canvas) const {
     const std::pair<QPointF, QString> parameters[]{
         {{2.5, 55}, "c = 0.0 kN/m²"},
         {{2.5, 60}, "c{t,1}r = 0.0 kN/m²"},
-        {{27.5, 55}, "{g,1}f = " + formatNumber(results.PHF, u"0.0") + " °"},
-        {{27.5, 60}, "{g,1}f{t,1}r = " + formatNumber(results.PHR, u"0.0") + " °"},
+        {{27.5, 55}, "{g,1}f = " + formatNumber(results_.PHF, u"0.0") + " °"},
+        {{27.5, 60}, "{g,1}f{t,1}r = " + formatNumber(results_.PHR, u"0.0") + " °"},
     };
     for (const auto& [place, text] : parameters)
         drawMarkup(canvas.drawing, place, text, {}, {noteFont});

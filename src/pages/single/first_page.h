@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/results.h"
 #include "pages/single/test_page.h"
 
 namespace ostralim {
@@ -24,6 +25,7 @@ private:
     void BILD16(const Canvas& canvas) const; ///< The shearing, and the shear parameters.
 
     ShearCurve curve_;
+    Results results_;
 };
 
 } // namespace ostralim

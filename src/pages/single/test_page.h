@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/results.h"
+#include "evaluation/inputs.h"
 #include "pages/result_page.h"
 
 namespace ostralim {
@@ -19,7 +19,6 @@ protected:
     QString KEN, KOM;   ///< Its label and comment.
     bool BONEU = false; ///< It had just been evaluated when the page was loaded.
     TestKind VART{};    ///< The kind of the test.
-    Results results;
 };
 
 } // namespace ostralim
