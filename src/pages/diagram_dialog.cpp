@@ -13,6 +13,7 @@ namespace {
 
 constexpr auto title = "Kontextmenü Diagramm";
 constexpr int editorWidth = 90;
+constexpr int widthOfTitleBar = 290;
 
 } // namespace
 
@@ -29,6 +30,7 @@ DiagramDialog::DiagramDialog(const Project& project, int dataset, DiagramDialogS
     setObjectName(style_.name);
     auto* tabs = new QTabWidget;
     tabs->setUsesScrollButtons(false);
+    tabs->setMinimumWidth(widthOfTitleBar);
     for (const SettingsTab& tab : style_.tabs)
         tabs->addTab(createTab(tab), tab.title);
     if (!style_.switches.empty())
@@ -40,6 +42,7 @@ DiagramDialog::DiagramDialog(const Project& project, int dataset, DiagramDialogS
     localiseDecimalKey(*this);
     coupleLists();
     LISTENAUSWAHL();
+    findChild<QWidget*>(editors_.at(0).field->name)->setFocus();
 
     // Beside the diagrams, not over them.
     const QRect desktop = screen()->geometry();

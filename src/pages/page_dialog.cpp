@@ -13,6 +13,7 @@ namespace {
 
 /// 2 cm from the left edge of the screen and 3.5 cm from the top.
 constexpr QPoint place(76, 132);
+constexpr int widthOfTitleBar = 290;
 constexpr QSize swatchSize(36, 14);
 
 QIcon swatch(const QColor& colour) {
@@ -40,6 +41,7 @@ frmKONTEXT::frmKONTEXT(Language language, QWidget* parent)
     connect(chkBOKF_, &QCheckBox::toggled, chkBOKFS_, &QCheckBox::setChecked);
 
     auto* group = new QGroupBox(Wording{"Seitenlayout", "page layout"}.in(language));
+    group->setMinimumWidth(widthOfTitleBar);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(8);
     for (QWidget* control : QWidgetList{pageColour_, pictureColour_, chkBOKF_, chkBOKFS_})

@@ -64,18 +64,20 @@ std::optional<Drawing> ResultPage::DRUCKEN() {
     const LongWork work;
     Drawing sheet;
     Guard guard(project_.prompts, QString("Drucken von Seite %1").arg(number_.number), Guard::VbFehler);
-    bool goOn = SEITENKOPFFUSS(sheet, true);
+    if (!SEITENKOPFFUSS(sheet, true))
+        return std::nullopt;
     for (Slot& slot : slots_) {
-        if (!goOn || slot.picture.hidden)
+        if (slot.picture.hidden)
             continue;
-        guard.step([&] {
-            Drawing picture;
-            goOn = record(slot, picture, false, true);
-            sheet.place(picture, slot.picture.place.topLeft() + slot.picture.printShift);
-        });
+        Drawing picture;
+        if (!record(slot, picture, false, true))
+            return std::nullopt;
+        guard.step([&] { sheet.place(picture, slot.picture.place.topLeft() + slot.picture.printShift); });
+        if (guard.cancelled())
+            return std::nullopt;
         project_.progress.keepAlive();
     }
-    return goOn && !guard.cancelled() ? std::optional(std::move(sheet)) : std::nullopt;
+    return sheet;
 }
 
 bool ResultPage::SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const {
@@ -110,6 +112,7 @@ bool ResultPage::SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const {
 bool ResultPage::record(Slot& slot, Drawing& drawing, bool BONEU, bool onPaper) const {
     const Picture& picture = slot.picture;
     Guard guard(project_.prompts, QString("Bild %1").arg(picture.number), Guard::VbFehler);
+    // The settings that it writes reach the file in one go, also when it fails half way.
     guard.step([&] {
         Transaction settings(project_.cnnX);
         guard.step([&] {
