@@ -13,7 +13,6 @@ namespace {
 
 constexpr auto title = "Kontextmenü Diagramm";
 constexpr int editorWidth = 90;
-constexpr int widthOfTitleBar = 290;
 
 } // namespace
 

@@ -57,7 +57,7 @@ float coupledReach(const DiagramStyle& style, Reach reach) {
 
 std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& style, Reach reach) {
     const bool fromData = needsDefaults(canvas, style.picture);
-    if (!resetSettings(canvas, style.picture, fromData ? std::optional(defaultsOf(style)) : std::nullopt))
+    if (fromData && !storeDiagramSettings(canvas.project, canvas.dataset, style.picture, defaultsOf(style)))
         return std::nullopt;
 
     reach = {reach.x * withoutNoise, reach.y * withoutNoise};
@@ -68,7 +68,8 @@ std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& s
                                          .x = axisOf(style.x, fromData),
                                          .y = axisOf(style.y, fromData),
                                          .EXYIT = style.equalScales ? RangeCoupling::YFollowsX
-                                                                    : RangeCoupling::None};
+                                                                    : RangeCoupling::None,
+                                         .rescale = true};
     clsGRAFIK diagram(canvas.project, canvas.drawing, canvas.size);
     if (!diagram.SKALEN(description, fromData ? Scaling::FromData : Scaling::FromStored,
                         dataOf(style.x, reach.x), dataOf(style.y, reach.y)))
@@ -79,13 +80,6 @@ std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& s
 bool needsDefaults(const Canvas& canvas, int picture) {
     const clsDATEN settings(canvas.project, "G0", canvas.dataset);
     return canvas.BONEU || settings.DT({{"IDOBJEKT", picture}}).extent("IDOBJEKT").count == 0;
-}
-
-bool resetSettings(const Canvas& canvas, int picture, const std::optional<DiagramSettings>& defaults) {
-    if (defaults)
-        return storeDiagramSettings(canvas.project, canvas.dataset, picture, *defaults);
-    return clsDATEN(canvas.project, "G0", canvas.dataset)
-        .writeRow({{"MX", 0.0f}, {"MY", 0.0f}}, {{"IDOBJEKT", picture}});
 }
 
 Reach storedMaxima(const Project& project, int dataset, int picture) {

@@ -21,10 +21,6 @@ std::optional<clsGRAFIK> drawDiagram(const Canvas& canvas, const DiagramStyle& s
 /// Whether the picture has to start from its defaults. Failures are thrown.
 bool needsDefaults(const Canvas& canvas, int picture);
 
-/// Stores the defaults, when given. Otherwise it only clears the scales, so that they are worked out
-/// anew from the limits. False after a box.
-bool resetSettings(const Canvas& canvas, int picture, const std::optional<DiagramSettings>& defaults);
-
 /// The upper limits that a picture has stored; 0 for none. Failures are thrown.
 Reach storedMaxima(const Project& project, int dataset, int picture);
 

@@ -13,7 +13,6 @@ namespace {
 
 /// 2 cm from the left edge of the screen and 3.5 cm from the top.
 constexpr QPoint place(76, 132);
-constexpr int widthOfTitleBar = 290;
 constexpr QSize swatchSize(36, 14);
 
 QIcon swatch(const QColor& colour) {

@@ -20,6 +20,8 @@ struct DiagramDescription {
     int EIDOBJEKT = 11;     ///< The picture number.
     Axis x, y;
     RangeCoupling EXYIT = RangeCoupling::None;
+    /// The scales are worked out from the limits even when others are stored.
+    bool rescale = false;
     /// The scroll bars of a diagram whose stored scales make it larger than its box. Their values are
     /// read and the rest is set; while one is visible no axes are drawn.
     ScrollBarState* EXBALKEN = nullptr;

@@ -185,9 +185,11 @@ void clsGRAFIK::drawFrame(const DiagramDescription& diagram, Scaling NR, std::sp
     settings->XMAX = scales.x.limits.MAX;
     settings->YMIN = scales.y.limits.MIN;
     settings->YMAX = scales.y.limits.MAX;
-    const bool lacksScales = settings->MX == 0 || settings->MY == 0;
+    const std::pair storedScales(settings->MX, settings->MY);
+    if (diagram.rescale)
+        settings->MX = settings->MY = 0;
     DiagramFrame frame = MASSSTAB(area_, *settings, diagram.x.ESKT, diagram.y.ESKT);
-    if (lacksScales)
+    if (std::pair(settings->MX, settings->MY) != storedScales)
         row.writeRow({{"MX", settings->MX}, {"MY", settings->MY}}, picture);
     scrollOffset_ = scroll(diagram, frame);
     frame_ = frame;

@@ -25,6 +25,9 @@ protected:
     /// For a dialog with nothing to confirm: one button that closes it takes the place of OK and Cancel.
     QPushButton* offerOnlyClose(const QString& caption);
 
+    /// The width that a narrow body needs for a title of two words to show whole.
+    static constexpr int widthOfTitleBar = 290;
+
     QVBoxLayout* const body;
     /// The row of buttons: a stretch, OK and Cancel.
     QHBoxLayout* const buttonRow;

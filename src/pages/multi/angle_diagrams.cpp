@@ -200,7 +200,7 @@ void drawWithoutBlock(const Canvas& canvas, const AngleDiagram& style, const std
 
 void drawAngleLines(const Canvas& canvas, const AngleDiagram& style, const std::vector<AngleSet>& sets) {
     const bool fromData = needsDefaults(canvas, style.picture);
-    if (!resetSettings(canvas, style.picture, fromData ? std::optional(lineDefaults) : std::nullopt))
+    if (fromData && !storeDiagramSettings(canvas.project, canvas.dataset, style.picture, lineDefaults))
         return;
 
     // With some air around them, so that no point lies on the frame.
@@ -219,7 +219,8 @@ void drawAngleLines(const Canvas& canvas, const AngleDiagram& style, const std::
     const DiagramDescription description{.EID = canvas.dataset,
                                          .EIDOBJEKT = style.picture,
                                          .x = ratioAxis(relativeStress, {1, 1.5, 2, 3, 4, 5, 7}, fromData),
-                                         .y = angleAxis(sets.front(), fromData)};
+                                         .y = angleAxis(sets.front(), fromData),
+                                         .rescale = true};
     if (!drawGraduatedFrame(diagram, description, x, angles))
         return;
 

@@ -37,6 +37,7 @@ TEST_F(DiagramDialogs, ChosenLimitsLastUntilTheNextEvaluation) {
         dialog.accept();
     }));
     EXPECT_TRUE(texts(picture(13)).contains("-0,9|0,9")) << texts(picture(13));
+    EXPECT_NEAR(valueAs<float>(database.scalar("SELECT MX FROM G0 WHERE IDOBJEKT = 11")), 20 / 67.5, 1e-6);
 
     first->DRUCKEN();
     first->KONTEXT({});

@@ -1,6 +1,9 @@
 #include "pages/single/test_pages.h"
+#include "support/full_disk.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace ostralim::test {
 namespace {
@@ -34,6 +37,22 @@ TEST_F(PageFrame, PrintsTheHeaderAndShiftsThePictures) {
     EXPECT_EQ(corner(two, 26, "max"), "173,100");
     EXPECT_FALSE(texts(two).contains("min"));
     EXPECT_EQ(second->visiblePictures().size(), 5);
+}
+
+TEST_F(PageFrame, PrintsWhenTheDiskIsFull) {
+    ASSERT_TRUE(calculate());
+    const std::size_t whole = first->DRUCKEN()->items().size();
+    const FullDisk full(0);
+    EXPECT_EQ(first->DRUCKEN()->items().size(), whole);
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(PageFrame, ScrollsOnlyInASmallWindow) {
+    ASSERT_TRUE(calculate());
+    const QScrollBar& bar = *control<QScrollArea>().verticalScrollBar();
+    EXPECT_EQ(bar.maximum(), 0);
+    first->resize(700, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.maximum() > 0; }));
 }
 
 TEST_F(PageFrame, KeysTurnPagesAndPressPanels) {
