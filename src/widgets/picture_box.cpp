@@ -119,17 +119,18 @@ void PictureBox::hideEvent(QHideEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressedAt_ = toMillimetres(event->position());
-    emit pressed(pressedAt_, event->button());
+    emit pressed(*pressedAt_, event->button());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent*) {
-    emit clicked(pressedAt_);
+    // During long work a release arrives whose press was thrown away.
+    if (const auto position = std::exchange(pressedAt_, std::nullopt))
+        emit clicked(*position);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    pressedAt_ = toMillimetres(event->position());
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked(pressedAt_);
+        emit doubleClicked(toMillimetres(event->position()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

@@ -5,6 +5,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <map>
+#include <optional>
+
 namespace ostralim {
 
 /// Shows a drawing on a sheet of paper that lies in the middle of the widget, as large as fits.
@@ -60,7 +63,7 @@ private:
     Drawing drawing_, overlay_;
     QPixmap rendered_;
     std::map<QWidget*, QRectF> pinned_;
-    QPointF pressedAt_;
+    std::optional<QPointF> pressedAt_;
 };
 
 } // namespace ostralim

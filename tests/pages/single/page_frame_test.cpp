@@ -81,6 +81,7 @@ TEST_F(PageFrame, KeysTurnPagesAndPressPanels) {
 
 TEST_F(PageFrame, ThePageDialogActsOnThePageInFront) {
     ASSERT_TRUE(calculate());
+    QTest::mouseRelease(&sheet(), Qt::LeftButton, {}, sheet().toPixels(background).toPoint());
     click({50, 60});
     EXPECT_FALSE(first->findChild<QDialog*>());
 
