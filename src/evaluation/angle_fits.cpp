@@ -20,7 +20,7 @@ std::vector<AnglePoint> normalised(const std::vector<MeasuredAngle>& tests, cons
     std::vector<AnglePoint> points;
     for (int number = 0; const auto& [stress, voidRatio, angle] : tests) {
         if (stress > 0 && angle > 0) {
-            const float y = presets.EB > 0 && voidRatio > 0 ? toSingle(voidRatio / presets.EB) : 0;
+            const float y = voidRatio > 0 ? toSingle(voidRatio / presets.EB) : 0;
             points.push_back({.test = number, .x = toSingle(stress / presets.SIB), .y = y, .angle = angle});
         }
         ++number;
@@ -55,8 +55,6 @@ const AnglePoint* AngleFit::pointOf(int test) const {
 }
 
 AngleFit fitAngleLine(const std::vector<MeasuredAngle>& tests, const FitPresets& presets) {
-    if (presets.SIB <= 0)
-        return {.obstacle = FitObstacle::NoReferenceStress};
     AngleFit fit{.points = normalised(tests, presets)};
     if (fit.points.size() < pointsOfALine)
         return hindered(fit, FitObstacle::TooFewTests);
@@ -78,10 +76,6 @@ AngleFit fitAngleLine(const std::vector<MeasuredAngle>& tests, const FitPresets&
 }
 
 AngleFit fitAnglePlane(const std::vector<MeasuredAngle>& tests, const FitPresets& presets) {
-    if (presets.SIB <= 0)
-        return {.obstacle = FitObstacle::NoReferenceStress};
-    if (presets.EB <= 0)
-        return {.obstacle = FitObstacle::NoReferenceVoidRatio};
     AngleFit fit{.points = normalised(tests, presets)};
     std::erase_if(fit.points, [](const AnglePoint& point) { return point.y == 0; });
     if (fit.points.size() < pointsOfAPlane)

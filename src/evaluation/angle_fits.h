@@ -17,18 +17,16 @@ struct MeasuredAngle {
     float angle = 0;
 };
 
-/// The presets of the series that the fits use. An empty one is 0.
+/// The presets of the series that the fits use.
 struct FitPresets {
-    float SIB = 0; ///< The reference stress in kN/m².
-    float EB = 0;  ///< The reference void ratio.
+    float SIB = 1; ///< The reference stress in kN/m², above 0.
+    float EB = 1;  ///< The reference void ratio, above 0.
     float AL = 0;  ///< The level of the half-widths.
 };
 
 /// Why there is no fit.
 enum class FitObstacle {
     None,
-    NoReferenceStress,
-    NoReferenceVoidRatio,
     TooFewTests,
     OneStress,
     OneVoidRatio,
@@ -40,7 +38,7 @@ enum class FitObstacle {
 struct AnglePoint {
     int test = 0; ///< Its number in the series, from 0.
     float x = 0;
-    float y = 0; ///< 0 in a line without void ratio or EB.
+    float y = 0; ///< 0 for a test without a void ratio, which only a line takes.
     float angle = 0;
     std::optional<float> residual; ///< Observed minus fitted.
 

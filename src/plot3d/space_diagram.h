@@ -14,6 +14,7 @@ struct SpaceDescription {
     int EIDOBJEKT = 11;     ///< The picture number.
     Presentation ETYP3D = Presentation::Axonometric;
     int EABSTAND = 5; ///< The gap between the three views in mm.
+    /// Of an axis whose EAXE is 0, the projection shows only the edges.
     std::array<Axis, 3> axes{defaultSpaceAxis(), defaultSpaceAxis(), defaultSpaceAxis()};
 };
 

@@ -109,6 +109,8 @@ void cls3DGRAFIK::drawBoxAxis(SpaceAxis axis, const Viewpoint& viewpoint) {
     for (const QPointF start : {origin + second, origin + third, origin + second + third})
         drawing_->line(start, start + along, {.style = LineStyle::Dot});
 
+    if (diagram_.axes[axis].EAXE == 0)
+        return;
     const SpaceAxis neighbour = axis == AxisX ? AxisY : AxisX;
     const QPointF outwards = -viewpoint.direction(neighbour);
     const auto write = [&](QPointF place, const QString& text) {

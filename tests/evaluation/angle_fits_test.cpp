@@ -32,8 +32,8 @@ TEST(AngleFits, ThePlaneAgreesWithAnIndependentFit) {
     EXPECT_NEAR(last.fitted().value(), 36.4408, 1e-3);
 }
 
-TEST(AngleFits, TheLineAgreesWithAnIndependentFitAndNeedsNoVoidRatio) {
-    const AngleFit fit = fitAngleLine(sand, {.SIB = 100, .AL = 0.95f});
+TEST(AngleFits, TheLineAgreesWithAnIndependentFit) {
+    const AngleFit fit = fitAngleLine(sand, presets);
     ASSERT_TRUE(fit.found());
     expectCoefficient(fit.A, 37.6696, 6.4838);
     expectCoefficient(fit.C, -7.2583, 9.5622);
@@ -52,22 +52,19 @@ TEST(AngleFits, SayWhatIsMissingAndKeepThePoints) {
     using enum FitObstacle;
     const struct {
         std::vector<MeasuredAngle> tests;
-        FitPresets presets;
         FitObstacle line, plane;
         std::size_t planePoints;
     } cases[] = {
-        {sand, {.EB = 0.5f}, NoReferenceStress, NoReferenceStress, 0},
-        {sand, {.SIB = 100}, None, NoReferenceVoidRatio, 0},
-        {{sand[0], sand[2]}, presets, TooFewTests, TooFewTests, 1},
-        {{sand[0], sand[1], {200, 0, 35}}, presets, None, TooFewTests, 2},
-        {{{100, 0.5f, 40}, {100.02f, 0.6f, 37}, {100, 0.7f, 33}}, presets, OneStress, OneStress, 3},
-        {{{50, 0.6f, 40}, {100, 0.6001f, 37}, {400, 0.6f, 33}}, presets, None, OneVoidRatio, 3},
-        {{{50, 0.8f, 40}, {100, 0.4f, 37}, {200, 0.2f, 33}, {50, 0.8f, 39}}, presets, None, PointsInLine, 4},
+        {{sand[0], sand[2]}, TooFewTests, TooFewTests, 1},
+        {{sand[0], sand[1], {200, 0, 35}}, None, TooFewTests, 2},
+        {{{100, 0.5f, 40}, {100.02f, 0.6f, 37}, {100, 0.7f, 33}}, OneStress, OneStress, 3},
+        {{{50, 0.6f, 40}, {100, 0.6001f, 37}, {400, 0.6f, 33}}, None, OneVoidRatio, 3},
+        {{{50, 0.8f, 40}, {100, 0.4f, 37}, {200, 0.2f, 33}, {50, 0.8f, 39}}, None, PointsInLine, 4},
     };
     for (int number = 0; const auto& expected : cases) {
         SCOPED_TRACE(number++);
-        EXPECT_EQ(fitAngleLine(expected.tests, expected.presets).obstacle, expected.line);
-        const AngleFit plane = fitAnglePlane(expected.tests, expected.presets);
+        EXPECT_EQ(fitAngleLine(expected.tests, presets).obstacle, expected.line);
+        const AngleFit plane = fitAnglePlane(expected.tests, presets);
         EXPECT_EQ(plane.obstacle, expected.plane);
         EXPECT_EQ(plane.points.size(), expected.planePoints);
     }

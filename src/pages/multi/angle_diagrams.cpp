@@ -19,7 +19,7 @@ constexpr double legendSpacing = 36;
 
 constexpr DiagramSettings lineDefaults{.RL = 12, .RR = 6, .RO = 12, .RU = 12};
 /// Angles fall with the void ratio, so its axis comes towards the viewer and the plane faces them.
-constexpr SpaceSettings planeDefaults{.viewpoint = {.OX = 27, .OY = -33, .OZ = 90, .MX = 1.3f, .MY = 0.75f},
+constexpr SpaceSettings planeDefaults{.viewpoint = {.OX = 20, .OY = -27, .OZ = 90, .MX = 1.15f, .MY = 0.95f},
                                       .RL = 12,
                                       .RR = 8,
                                       .RO = 11,
@@ -29,13 +29,13 @@ constexpr SpaceSettings planeDefaults{.viewpoint = {.OX = 27, .OY = -33, .OZ = 9
 const std::vector<SpacePoint> noPoints{{0.1f, 1, 0}, {10, 1.5f, 50}};
 
 /// A logarithmic axis whose limits are these multiples of a power of ten.
-Axis ratioAxis(const char* title, const std::vector<double>& multiples, bool fromData) {
+Axis logarithmicAxis(const Variable& variable, const std::vector<double>& multiples, bool fromData) {
     Axis axis{.EBOMIN = fromData,
               .EBOMAX = fromData,
               .ESKT = ScaleType::Logarithmic,
               .ELIT = {10},
               .ELGIT = {1},
-              .ETEXT = title,
+              .ETEXT = variable.title(),
               .ESKZ = "#0.0###"};
     for (int exponent = -3; exponent <= 5; ++exponent)
         for (const double multiple : multiples)
@@ -46,10 +46,9 @@ Axis ratioAxis(const char* title, const std::vector<double>& multiples, bool fro
 /// Void ratios differ by a few per cent, so their limits lie that close together.
 std::vector<double> closeMultiples() {
     std::vector<double> multiples;
-    for (int hundredths = 100; hundredths < 1000; hundredths += hundredths < 200   ? 5
-                                                                : hundredths < 400 ? 10
-                                                                                   : 25)
-        multiples.push_back(hundredths / 100.0);
+    for (const auto& [from, to, step] : {std::array{100, 200, 5}, {200, 400, 10}, {400, 1000, 50}})
+        for (int hundredths = from; hundredths < to; hundredths += step)
+            multiples.push_back(hundredths / 100.0);
     return multiples;
 }
 
@@ -70,14 +69,12 @@ Axis angleAxis(const AngleSet& set, bool fromData) {
 
 bool isOn(const Canvas& canvas, const ElementSwitch& element) {
     bool on = false;
-    seriesPresets(canvas.project)
-        .DT()
-        .read(
-            {element.column}, [&](Row row) { on = valueAs<bool>(row[0]); }, 1);
+    const auto keep = [&](Row row) { on = valueAs<bool>(row[0]); };
+    seriesPresets(canvas.project).DT().read({element.column}, keep, 1);
     return on;
 }
 
-/// The legend, and why the first fit that is missing is missing.
+/// The legend, and what is missing for the first set that lacks something.
 void drawHeading(const Canvas& canvas, const std::vector<AngleSet>& sets) {
     for (QPointF place = legendPlace; const AngleSet& set : sets) {
         const QString entry = QString("{s,1}%1  %2 %3")
@@ -86,7 +83,8 @@ void drawHeading(const Canvas& canvas, const std::vector<AngleSet>& sets) {
         drawMarkup(canvas.drawing, place, entry, {}, {.pen = set.pen()});
         place.rx() += legendSpacing;
     }
-    const auto hindered = std::ranges::find_if(sets, [](const AngleSet& set) { return !set.fit.found(); });
+    const auto hindered =
+        std::ranges::find_if(sets, [](const AngleSet& set) { return !set.hasCoefficients(); });
     if (hindered != sets.end())
         drawMarkup(canvas.drawing, noticePlace, hindered->notice(), {}, {.font = {.bold = true}});
 }
@@ -133,12 +131,8 @@ PlaneBlock blockOver(const std::vector<SpacePoint>& points, const std::vector<An
         return Limits{least[axis], greatest[axis]};
     };
     const Limits x = extent(AxisX), y = extent(AxisY);
-    return {planeOf(sets.front().fit),
-            sets.size() > 1 ? planeOf(sets[1].fit) : Plane{},
-            x.MIN,
-            x.MAX,
-            y.MIN,
-            y.MAX};
+    const Plane second = sets.size() > 1 ? planeOf(sets[1].fit) : Plane{};
+    return {planeOf(sets.front().fit), second, x.MIN, x.MAX, y.MIN, y.MAX};
 }
 
 /// The closed outline of a set's plane over the rectangle of a block, in real values.
@@ -216,11 +210,12 @@ void drawAngleLines(const Canvas& canvas, const AngleDiagram& style, const std::
         angles = {noPoints[0][AxisZ], noPoints[1][AxisZ]};
     }
     clsGRAFIK diagram(canvas.project, canvas.drawing, canvas.size);
-    const DiagramDescription description{.EID = canvas.dataset,
-                                         .EIDOBJEKT = style.picture,
-                                         .x = ratioAxis(relativeStress, {1, 1.5, 2, 3, 4, 5, 7}, fromData),
-                                         .y = angleAxis(sets.front(), fromData),
-                                         .rescale = true};
+    const DiagramDescription description{
+        .EID = canvas.dataset,
+        .EIDOBJEKT = style.picture,
+        .x = logarithmicAxis(sets.front().x, {1, 1.5, 2, 3, 4, 5, 7}, fromData),
+        .y = angleAxis(sets.front(), fromData),
+        .rescale = true};
     if (!drawGraduatedFrame(diagram, description, x, angles))
         return;
 
@@ -261,8 +256,8 @@ void drawAnglePlanes(const Canvas& canvas, const AngleDiagram& style, const std:
     const SpaceDescription description{
         .EID = canvas.dataset,
         .EIDOBJEKT = style.picture,
-        .axes = {ratioAxis(relativeStress, {1, 2, 3, 4, 5, 6, 7, 8, 9}, fromData),
-                 ratioAxis(relativeVoidRatio, closeMultiples(), fromData),
+        .axes = {logarithmicAxis(sets.front().x, {1, 2, 3, 4, 5, 6, 7, 8, 9}, fromData),
+                 logarithmicAxis(sets.front().y, closeMultiples(), fromData),
                  angleAxis(sets.front(), fromData)}};
     if (!drawGraduatedBox(diagram, description, settings->viewpoint, covered))
         return;
@@ -272,11 +267,11 @@ void drawAnglePlanes(const Canvas& canvas, const AngleDiagram& style, const std:
         drawBlock(canvas, style, sets, block, diagram);
     else
         drawWithoutBlock(canvas, style, sets, block, diagram);
-    drawPoints(
-        canvas, style, sets, diagram, [&](const AnglePoint& point, float toAngle, const CurveMarks& marks) {
-            if (point.y > 0)
-                diagram.POLYGON3D({{point.x, point.y, point.angle}, {point.x, point.y, toAngle}}, marks);
-        });
+    const auto drawPoint = [&](const AnglePoint& point, float toAngle, const CurveMarks& marks) {
+        if (point.y > 0)
+            diagram.POLYGON3D({{point.x, point.y, point.angle}, {point.x, point.y, toAngle}}, marks);
+    };
+    drawPoints(canvas, style, sets, diagram, drawPoint);
 }
 
 } // namespace ostralim

@@ -27,15 +27,22 @@ inline constexpr AngleKind dilatancyAngle{"Dilatanzwinkel",  "Dilatanz",        
                                           &Results::PSMAX,   &Results::SIPSMAX, PointSymbol::OpenSquare,
                                           PaletteColour::Red};
 
-/// The names of the two normalised quantities.
-inline constexpr auto relativeStress = "{g,1}s/{g,1}s{t,1}b";
-inline constexpr auto relativeVoidRatio = "e/e{t,1}b";
+/// The stress or the void ratio, as the pages show it: divided by its reference value, or as it is when
+/// the presets have none. The fit has the same shape either way, but its coefficients need the reference.
+struct Variable {
+    const char* symbol; ///< Such as "e/eb", or "e".
+    const char* unit;
+    float divisor;
+    bool isRelative;
+
+    /// For an axis.
+    QString title() const;
+};
 
 enum class AngleModel {
     Line,
     Plane,
-    /// The line, spread over all void ratios: what is left of a sample's density at residual strength
-    /// does not depend on where it began.
+    /// The line, the same at every void ratio: residual strength has forgotten how dense a sample was.
     LineAsPlane,
 };
 
@@ -45,12 +52,14 @@ struct AngleSet {
 
     /// Such as "Restscherebene".
     QString fitName() const;
-    /// One line that says why there is no fit; empty when there is one.
+    bool hasCoefficients() const;
+    /// One line that says what is missing for them; empty when nothing is.
     QString notice() const;
     Pen pen() const { return {.width = 0.2, .colour = paletteColour(kind.colour)}; }
 
     AngleKind kind;
     AngleModel model;
+    Variable x, y;
     std::vector<MeasuredAngle> tests;
     AngleFit fit;
 };

@@ -13,8 +13,8 @@ namespace {
 using enum ColumnRule;
 
 // In mm.
-constexpr double tableWidth = 104;
-constexpr double numberColumn = 9;
+constexpr double tableWidth = 105;
+constexpr double numberColumn = 8;
 constexpr double nameColumn = 26;
 constexpr double lineSpacing = 4;
 constexpr double roomForTheFits = 54; ///< Below the rows of the tests.
@@ -25,18 +25,13 @@ bool isSpatial(const std::vector<AngleSet>& sets) {
     return sets.front().model != AngleModel::Line;
 }
 
-Value cell(std::optional<float> number) {
-    return number ? Value(*number) : Value();
+/// A result that is missing reads as 0.
+Value positiveCell(float number) {
+    return number > 0 ? Value(number) : Value();
 }
 
-std::optional<float> positive(float number) {
-    return number > 0 ? std::optional(number) : std::nullopt;
-}
-
-Value signedCell(std::optional<float> residual) {
-    if (!residual)
-        return {};
-    return (roundTo(*residual, 2) > 0 ? "+" : "") + formatNumber(*residual, u"0.00");
+QString withSign(float residual) {
+    return (roundTo(residual, 2) > 0 ? "+" : "") + formatNumber(residual, u"0.00");
 }
 
 /// The columns share the width that the first one leaves.
@@ -61,10 +56,10 @@ clsTABELLE emptyTestTable(const std::vector<AngleSet>& sets) {
         table.header[2].emplace_back(QString(unit));
     };
     if (isSpatial(sets))
-        add("", relativeVoidRatio, "[1]", "0.000", Double);
+        add("", sets.front().y.symbol, sets.front().y.unit, "0.000", Double);
     for (const AngleSet& set : sets) {
         const QString symbol = set.kind.symbol;
-        add(set.kind.name, relativeStress, "[1]", "0.00", Single);
+        add(set.kind.name, set.x.symbol, set.x.unit, set.x.isRelative ? "0.00" : "0.0", Single);
         add("", symbol, "[°]", "0.00", Single);
         add("", "ber.", "[°]", "0.00", Single);
         add("", "{g,1}D" + symbol, "[°]", "0.00", Double);
@@ -73,30 +68,30 @@ clsTABELLE emptyTestTable(const std::vector<AngleSet>& sets) {
     return table;
 }
 
-clsTABELLE testTable(const std::vector<AngleSet>& sets, const SeriesPresets& presets) {
+clsTABELLE testTable(const std::vector<AngleSet>& sets) {
     clsTABELLE table = emptyTestTable(sets);
     table.TITEL = "Messwerte, berechnete Werte und Abweichungen";
-    const auto ratio = [](float value, float reference) {
-        return reference > 0 ? cell(positive(value / reference)) : Value();
-    };
     for (int test = 0; test < std::ssize(sets.front().tests); ++test) {
         std::vector<Value> row{test};
         if (isSpatial(sets))
-            row.push_back(ratio(sets.front().tests[test].voidRatio, presets.EB));
+            row.push_back(positiveCell(sets.front().tests[test].voidRatio / sets.front().y.divisor));
         for (const AngleSet& set : sets) {
             const MeasuredAngle& measured = set.tests[test];
             const AnglePoint* point = set.fit.pointOf(test);
-            row.insert(row.end(), {ratio(measured.stress, presets.SIB), cell(positive(measured.angle)),
-                                   point ? cell(point->fitted()) : Value(),
-                                   point ? signedCell(point->residual) : Value()});
+            row.insert(row.end(),
+                       {positiveCell(measured.stress / set.x.divisor), positiveCell(measured.angle)});
+            if (point && point->residual)
+                row.insert(row.end(), {*point->fitted(), withSign(*point->residual)});
+            else
+                row.resize(row.size() + 2);
         }
         table.body.push_back(std::move(row));
     }
     return table;
 }
 
-QString coefficientText(const AngleFit& fit, const Coefficient& coefficient) {
-    if (!fit.found())
+QString coefficientText(const AngleSet& set, const Coefficient& coefficient) {
+    if (!set.hasCoefficients())
         return none;
     const QString value = formatNumber(coefficient.value, u"0.00");
     return coefficient.halfWidth ? value + " ± " + formatNumber(*coefficient.halfWidth, u"0.00") : value;
@@ -105,19 +100,18 @@ QString coefficientText(const AngleFit& fit, const Coefficient& coefficient) {
 clsTABELLE fitTable(const std::vector<AngleSet>& sets) {
     const bool spatial = isSpatial(sets);
     clsTABELLE table{.columns = {{nameColumn, Double}}, .header = {{Value()}}, .ERZ = 1, .EZH = lineSpacing};
-    table.TITEL = QString("%1 = A + %2C · lg(%3)")
-                      .arg(sets.front().kind.symbol,
-                           spatial ? QString("B · lg(%1) + ").arg(relativeVoidRatio) : "", relativeStress);
+    table.TITEL = QString(sets.front().kind.symbol) + " = A + " + (spatial ? "B · lg(e/e{t,1}b) + " : "") +
+                  "C · lg({g,1}s/{g,1}s{t,1}b)";
     for (const QString& name : spatial ? QStringList{"A", "B", "C"} : QStringList{"A", "C"}) {
         table.columns.push_back({0, Single, CellAlignment::Centre});
         table.header[0].emplace_back(name + " [°]");
     }
     spreadColumns(table);
     for (const AngleSet& set : sets) {
-        std::vector<Value> row{set.fitName(), coefficientText(set.fit, set.fit.A)};
+        std::vector<Value> row{set.fitName(), coefficientText(set, set.fit.A)};
         if (spatial)
-            row.emplace_back(set.model == AngleModel::Plane ? coefficientText(set.fit, set.fit.B) : none);
-        row.emplace_back(coefficientText(set.fit, set.fit.C));
+            row.emplace_back(set.model == AngleModel::Plane ? coefficientText(set, set.fit.B) : none);
+        row.emplace_back(coefficientText(set, set.fit.C));
         table.body.push_back(std::move(row));
     }
     return table;
@@ -137,7 +131,7 @@ QString presetsLine(const std::vector<AngleSet>& sets, const SeriesPresets& pres
 } // namespace
 
 void drawAngleTable(const Canvas& canvas, const std::vector<AngleSet>& sets, const SeriesPresets& presets) {
-    const clsTABELLE tests = testTable(sets, presets);
+    const clsTABELLE tests = testTable(sets);
     drawTable(canvas, tests);
 
     clsTABELLE fits = fitTable(sets);

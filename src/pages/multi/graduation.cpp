@@ -60,7 +60,8 @@ bool hasXAtTheBack(const Viewpoint& viewpoint) {
     return x.x() > 0 && x.y() <= 0 && y.x() > 0 && y.y() > 0;
 }
 
-void numberTheFront(cls3DGRAFIK& diagram, const Axis& xAxis, const Axis& zAxis, QPointF outwards) {
+void numberTheFront(cls3DGRAFIK& diagram, const SpaceDescription& description, QPointF outwards) {
+    const Axis &xAxis = description.axes[AxisX], &zAxis = description.axes[AxisZ];
     const Scale &x = diagram.scale(AxisX), &z = diagram.scale(AxisZ);
     const auto inFront = [&](float X, float Z) {
         return diagram.KOORDTRANSAXO(diagram.linearised({X, diagram.scale(AxisY).limits.MAX, Z}));
@@ -106,14 +107,13 @@ bool drawGraduatedFrame(clsGRAFIK& diagram, const DiagramDescription& descriptio
 
 bool drawGraduatedBox(cls3DGRAFIK& diagram, SpaceDescription description, const Viewpoint& viewpoint,
                       const std::vector<SpacePoint>& data) {
-    const Axis xAxis = description.axes[AxisX];
     if (hasXAtTheBack(viewpoint))
-        description.axes[AxisX].ETEXT.clear();
+        description.axes[AxisX].EAXE = 0;
     if (!diagram.SKALEN3D(description, Scaling::FromData, data))
         return false;
     drawGrid(diagram);
     if (hasXAtTheBack(viewpoint))
-        numberTheFront(diagram, xAxis, description.axes[AxisZ], viewpoint.direction(AxisY));
+        numberTheFront(diagram, description, viewpoint.direction(AxisY));
     return true;
 }
 

@@ -11,7 +11,7 @@ bool drawGraduatedFrame(clsGRAFIK& diagram, const DiagramDescription& descriptio
                         std::span<const float> Y);
 
 /// SKALEN3D, with a grid on the floor and the far walls. Seen from where the x axis runs behind the
-/// content, x is numbered and named along the front edge, and z numbered on the right.
+/// content, x is numbered and named along the front edge instead, and z numbered on the right.
 bool drawGraduatedBox(cls3DGRAFIK& diagram, SpaceDescription description, const Viewpoint& viewpoint,
                       const std::vector<SpacePoint>& data);
 

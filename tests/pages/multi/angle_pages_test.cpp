@@ -113,8 +113,6 @@ TEST_F(AnglePages, WithoutAFitThePictureSaysWhyAndDrawsWhatItCan) {
         {"UPDATE A1 SET E1 = 0.6", "Alle Versuche haben dieselbe Porenzahl", "01234"},
         {"UPDATE A1 SET SIF = 100, SIR = 100", "Alle Versuche haben dieselbe Normalspannung", "01234"},
         {"UPDATE E1 SET AKT = ID < 3", "Weniger als drei Versuche", "01"},
-        {"UPDATE M1 SET EB = NULL", "In den Vorgabewerten fehlt die Bezugsporenzahl", ""},
-        {"UPDATE M1 SET SIB = NULL", "In den Vorgabewerten fehlt die Bezugsspannung", ""},
     };
     calculate();
     for (const auto& [change, notice, points] : cases) {
@@ -126,7 +124,23 @@ TEST_F(AnglePages, WithoutAFitThePictureSaysWhyAndDrawsWhatItCan) {
         EXPECT_EQ(planes(41), "") << "no earlier plane is left";
         EXPECT_TRUE(says(42, "41,50") && says(42, "Scherebene|–|–|–"));
     }
-    EXPECT_TRUE(says(32, "Keine Schergerade: In den Vorgabewerten fehlt die Bezugsspannung"));
+    EXPECT_TRUE(says(32, "Keine Schergerade: Alle Versuche haben dieselbe Normalspannung"));
+}
+
+TEST_F(AnglePages, WithoutAReferenceValueOnlyTheCoefficientsAreMissing) {
+    sql("UPDATE M1 SET EB = NULL");
+    calculate();
+    EXPECT_FALSE(says(32, "Keine"));
+    EXPECT_TRUE(says(41, "fehlt die Bezugsporenzahl"));
+    EXPECT_TRUE(says(42, "Scherebene|–|–|–|Restscherebene|32,00"));
+
+    sql("UPDATE M1 SET SIB = NULL; UPDATE A1 SET BONEU = 1 WHERE ID = 0");
+    calculate();
+    EXPECT_TRUE(says(32, "fehlt die Bezugsspannung") && says(32, "σ| [kN/m²]"));
+    EXPECT_TRUE(says(34, "Schergerade|–|–|Restschergerade|–|–"));
+    EXPECT_TRUE(says(41, "fehlen die Bezugswerte"));
+    EXPECT_TRUE(says(42, "4|0,620|150,0|36,10|36,44|-0,34"));
+    EXPECT_EQ(numbersIn(41, Qt::red), "01234");
 }
 
 TEST_F(AnglePages, WhatTheDialogsSetSurvivesTheNextLoading) {
