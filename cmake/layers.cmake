@@ -4,11 +4,6 @@
 # is found only by those who link the store: an include that reaches up does not compile.
 function(add_layer folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
-    if(NOT sources MATCHES "\\.cpp")
-        add_library(${folder} INTERFACE)
-        target_link_libraries(${folder} INTERFACE ${ARGN})
-        return()
-    endif()
     set(includes ${PROJECT_BINARY_DIR}/include/${folder})
     file(MAKE_DIRECTORY ${includes})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${includes}/${folder} SYMBOLIC)
@@ -16,5 +11,9 @@ function(add_layer folder)
     add_library(${folder} STATIC ${sources})
     target_include_directories(${folder} PUBLIC ${includes})
     target_link_libraries(${folder} PUBLIC ${ARGN})
-    set_target_properties(${folder} PROPERTIES AUTOMOC ON AUTORCC ON)
+
+    # Without this list, moc would overlook a header that joins an existing build.
+    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${folder}_sources.txt)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${sources}")
+    set_target_properties(${folder} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_TARGET_DEPENDS ${listing})
 endfunction()

@@ -3,6 +3,7 @@
 #include "widgets/pointer.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -51,12 +52,22 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
     return QMessageBox::Ok;
 }
 
+/// A box is only as wide as its text, and the title often says more than that.
+void makeRoomForTitle(QMessageBox& box) {
+    constexpr int windowButtons = 140;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + windowButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 Answer BoxPrompts::ask(const Message& message) {
     const Pointer arrow(Qt::ArrowCursor);
     QMessageBox box(iconOf(message.icon), message.title, message.text, buttonsOf(message.buttons), owner());
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     if (message.help) {
         QPushButton* help = box.addButton(QMessageBox::Help);
         QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr); // It would close the box.
