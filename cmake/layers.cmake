@@ -11,9 +11,5 @@ function(add_layer folder)
     add_library(${folder} STATIC ${sources})
     target_include_directories(${folder} PUBLIC ${includes})
     target_link_libraries(${folder} PUBLIC ${ARGN})
-
-    # Without this list, moc would overlook a header that joins an existing build.
-    set(listing ${CMAKE_CURRENT_BINARY_DIR}/${folder}_sources.txt)
-    file(CONFIGURE OUTPUT ${listing} CONTENT "${sources}")
-    set_target_properties(${folder} PROPERTIES AUTOMOC ON AUTORCC ON AUTOGEN_TARGET_DEPENDS ${listing})
+    set_target_properties(${folder} PROPERTIES AUTORCC ON)
 endfunction()
