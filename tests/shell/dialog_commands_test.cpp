@@ -19,7 +19,15 @@ protected:
     /// Runs a command on a freshly saved project; `work` must close its dialog.
     bool leavesSomethingToSave(QAction* entry, const std::function<void(QWidget&)>& work) {
         window().workspace().save();
-        QTimer::singleShot(0, [&] { work(*QApplication::activeModalWidget()); });
+        // Timers also run while the dialog is still loading.
+        QTimer untilShown;
+        untilShown.callOnTimeout([&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                untilShown.stop();
+                work(*dialog);
+            }
+        });
+        untilShown.start();
         entry->trigger();
         return window().workspace().hasUnsavedChanges();
     }
