@@ -22,7 +22,10 @@ void PointLabels::add(float x, float y, const QString& text) {
     if (!anchor || text.isEmpty())
         return;
 
-    const QRectF wanted = markupBounds(anchor->point, text, anchor->alignment, {});
+    QRectF wanted = markupBounds(anchor->point, text, anchor->alignment, {});
+    // The highest load often ends the axis, and the frame must not strike its label through.
+    if (wanted.left() < frame.box.right() && frame.box.right() < wanted.right())
+        wanted.moveLeft(frame.box.right() + clearance.left());
     const auto isFree = [&](const QRectF& place) {
         return std::ranges::none_of(taken_,
                                     [&](const QRectF& other) { return place.intersects(other + clearance); });
