@@ -94,8 +94,12 @@ void EvaluationCommands::evaluateSeries(Guard& guard) {
 
     ShownProgress progress(window_);
     const LongWork work;
-    if (provide(PageChain::Series, guard))
+    if (provide(PageChain::Series, guard)) {
         guard.step([&] { markEvaluated(project_.cnnX, seriesId); });
+    } else if (window_.loaded<ResultPage>().size() == 1) {
+        pages_.closePages(); // It is the first page that failed, so there is nothing to show.
+        return;
+    }
     progress.finish();
     present();
     window_.menus.mnuEXTRAS->setEnabled(false);

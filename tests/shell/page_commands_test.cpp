@@ -100,6 +100,16 @@ TEST_F(Pages, ASeriesTakesOnlyEvaluatedTests) {
     EXPECT_EQ(inFront(), "mdiAUTOSTART");
 }
 
+TEST_F(Pages, ASeriesWithoutAFitShowsNoPageAndStaysUnevaluated) {
+    sql("UPDATE E1 SET AKT = 1 WHERE ID < 4; UPDATE A1 SET SIF = 100;"
+        "INSERT INTO A1 (ID, BONEU) VALUES (0, 0); INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
+    choose(menus().mnuMBERECHNEN);
+    EXPECT_THAT(prompts.take().toStdString(), HasSubstr("Lineare Regression"));
+    EXPECT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 0"), "1");
+    EXPECT_EQ(inFront(), "mdiAUTOSTART");
+    EXPECT_TRUE(menus().mnuEXTRAS->isEnabled());
+}
+
 TEST_F(Pages, TheNavigatorKeepsToThePagesAndClosesWithThem) {
     choose(menus().mnuBERECHNEN);
     for (auto [typed, page] : {std::pair{"9", "mdiSEITE2"}, {"x", "mdiSEITE1"}}) {
