@@ -1,5 +1,6 @@
 #include "widgets/box_prompts.h"
 
+#include "widgets/dialog.h"
 #include "widgets/pointer.h"
 
 #include <QApplication>
@@ -54,10 +55,8 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons) {
 
 /// A box is only as wide as its text, and the title often says more than that.
 void makeRoomForTitle(QMessageBox& box) {
-    constexpr int windowButtons = 140;
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + windowButtons;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+        grid->addItem(new QSpacerItem(widthOfTitle(box), 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
 }
 

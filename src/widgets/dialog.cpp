@@ -4,6 +4,11 @@
 
 namespace ostralim {
 
+int widthOfTitle(const QWidget& window) {
+    constexpr int windowButtons = 110;
+    return window.fontMetrics().horizontalAdvance(window.windowTitle()) * 5 / 4 + windowButtons;
+}
+
 Dialog::Dialog(const QString& title, Language language, QWidget* parent)
     : QDialog(parent), cmdOK(new QPushButton("OK")),
       cmdABBRECHEN(new QPushButton(Wording{"Abbrechen", "Cancel"}.in(language))), body(new QVBoxLayout),
@@ -20,6 +25,7 @@ Dialog::Dialog(const QString& title, Language language, QWidget* parent)
     buttonRow->addWidget(cmdABBRECHEN);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
+    layout->addStrut(widthOfTitle(*this));
     layout->addLayout(body, 1);
     layout->addLayout(buttonRow);
 }

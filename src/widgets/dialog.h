@@ -8,6 +8,9 @@
 
 namespace ostralim {
 
+/// About how wide a window must be for the desktop to show its title uncut.
+int widthOfTitle(const QWidget& window);
+
 /// The base of the program's dialogs: a title, a body, and OK and Cancel below it. Enter is OK and
 /// Esc is Cancel. A dialog that checks or stores its fields overrides accept().
 class Dialog : public QDialog {
