@@ -71,7 +71,8 @@ void drawCurves(clsGRAFIK& diagram, const std::vector<ShearCurve>& curves,
                 std::vector<float> ShearCurve::*ordinate, LabelPlace place) {
     PointLabels labels(diagram, place, Qt::Horizontal);
     for (std::size_t i = 0; i < curves.size(); ++i) {
-        const std::vector<float>&x = curves[i].displacement, &y = curves[i].*ordinate;
+        const std::vector<float>& x = curves[i].displacement;
+        const std::vector<float>& y = curves[i].*ordinate;
         if (x.empty())
             continue;
         diagram.POLYGON(x, y);
@@ -148,6 +149,9 @@ void mdiMSEITE1::BILD11(const Canvas& canvas) const {
     Reach reach = widestOfTests(project(), series(), style.picture,
                                 [&](std::size_t i) { return Reach{reachOf(curves_[i].displacement)}; });
     reach.y = storedMaxima(project(), seriesId, coulombPicture).y;
+    // Of a repeated shearing the Coulomb diagram holds only the mean of the two maxima.
+    for (const auto maximum : {&Results::TAF1, &Results::TAF2})
+        reach.y = std::max(reach.y, reachOf(series().values(maximum), style.y.span));
     if (auto diagram = drawDiagram(canvas, style, reach))
         drawCurves(*diagram, curves_, &ShearCurve::shearStress, LabelPlace::RightBelowLast);
 }

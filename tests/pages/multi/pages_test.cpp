@@ -59,9 +59,10 @@ TEST_F(SeriesPages, FramesFollowTheTestsOwnAndHoldEveryPoint) {
     EXPECT_EQ(frames(), "11,1,16,0,300; 12,-1,200,0,6; 13,1,8,-0.6,0.6; 14,1,400,0,300; "
                         "22,1,400,0,12; 24,1,400,0,3; 25,1,400,0,30; 26,1,400,0,6");
 
-    sql("UPDATE A1 SET TAF = 310 WHERE ID = 3; UPDATE E2 SET VART = 1 WHERE ID = 2");
+    sql("UPDATE A1 SET TAF = 310 WHERE ID = 3; UPDATE E2 SET VART = 1 WHERE ID = 2;"
+        "UPDATE A1 SET TAF2 = -610 WHERE ID = 2");
     ASSERT_TRUE(calculate());
-    EXPECT_TRUE(frames().startsWith("11,1,16,-600,600; 12,-1,200,0,6; 13,1,8,-0.6,0.6; 14,1,800,0,600"))
+    EXPECT_TRUE(frames().startsWith("11,1,16,-900,900; 12,-1,200,0,6; 13,1,8,-0.6,0.6; 14,1,800,0,600"))
         << frames();
 }
 
