@@ -61,12 +61,18 @@ void PageCommands::openNavigator() {
     navigator_->activateWindow();
 }
 
+/// A test's label, or the first and the last of a series.
+QString PageCommands::documentName() const {
+    const std::vector<Dataset> active = activeDatasets(window_.project().cnnX);
+    return asFileName(active.at(0).KEN + (active.size() > 1 ? " - " + active.back().KEN : ""));
+}
+
 void PageCommands::print() {
     const std::vector<ResultPage*> pages = window_.loaded<ResultPage>();
     const int inFront = numberOfPageInFront(window_);
     QPrinter printer(QPrinter::HighResolution);
     chooseSheet(printer);
-    printer.setDocName(asFileName(window_.stbMAIN.datasetText()));
+    printer.setDocName(documentName());
     printer.setCollateCopies(true);
     if (inFront > 0)
         printer.setFromTo(inFront, inFront);
@@ -112,7 +118,7 @@ void PageCommands::sendToWordProcessor() {
     QTemporaryDir folder(QDir::temp().filePath(product::shortName));
     if (!folder.isValid())
         throw Error::about(ErrorNumber::AccessDenied, QDir::tempPath());
-    const QString path = folder.filePath(asFileName(window_.stbMAIN.datasetText()) + ".odt");
+    const QString path = folder.filePath(documentName() + ".odt");
     replaceFile(path, documentOf(page->visiblePictures()));
     folder.setAutoRemove(false);
     desktop_.openDocument(path);

@@ -22,6 +22,7 @@ public:
 private:
     void setPanelsVisible(bool visible);
     void openNavigator();
+    QString documentName() const;
     void print();
     void saveScreenCopy();
     void sendToWordProcessor();
