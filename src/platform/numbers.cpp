@@ -49,7 +49,7 @@ struct Decimal {
         if (up) {
             digits.erase(digits.find_last_not_of('9') + 1);
             if (digits.empty()) {
-                digits = "1";
+                digits.push_back('1');
                 ++point;
             } else {
                 ++digits.back();

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <qdrawutil.h>
+
 namespace ostralim {
 namespace {
 
@@ -14,15 +16,24 @@ constexpr QColor desk(0xd5, 0xda, 0xdf);
 constexpr int border = 14; ///< The desk that stays visible around the sheet, in pixels.
 /// Pixels in a millimetre below which subscripts can no longer be read.
 constexpr double smallestScale = 3.2;
+/// The pixels, of four bytes each, that a hidden box may hold on to so that a page turns at once.
+constexpr int largestKeptSheet = 4'000'000;
 
+/// A small round blot, stretched along the edges: stroking outlines of this size takes longer than the
+/// whole drawing.
 void paintShadow(QPainter& painter, const QRect& sheet) {
-    constexpr int blur = 7;
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int step = 0; step < blur; ++step) {
-        painter.setPen(QColor(0x20, 0x30, 0x40, 6 * (blur - step)));
-        const double spread = step - 0.5;
-        painter.drawRoundedRect(QRectF(sheet).adjusted(-spread, 2 - spread, spread, 2 + spread), step, step);
-    }
+    constexpr int blur = 7, drop = 2; // Pixels.
+    QPixmap blot(2 * blur + 1, 2 * blur + 1);
+    blot.fill(Qt::transparent);
+    QRadialGradient fading(QRectF(blot.rect()).center(), blur);
+    fading.setStops({{0, QColor(0x20, 0x30, 0x40, 48)}, {1, QColor(0x20, 0x30, 0x40, 0)}});
+    QPainter(&blot).fillRect(blot.rect(), fading);
+
+    const QMargins rim(blur, blur, blur, blur);
+    const QRect shadow = sheet.translated(0, drop) + rim;
+    painter.setClipRegion(QRegion(shadow) - sheet);
+    qDrawBorderPixmap(&painter, shadow, rim, blot);
+    painter.setClipping(false);
 }
 
 } // namespace
@@ -114,7 +125,8 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 }
 
 void PictureBox::hideEvent(QHideEvent*) {
-    rendered_ = {}; // Tens of megabytes on a large screen.
+    if (rendered_.width() * rendered_.height() > largestKeptSheet)
+        rendered_ = {};
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
