@@ -42,7 +42,13 @@ void ResultPage::drawPage(int dataset, bool BONEU, std::vector<Picture> pictures
     slots_.clear();
     for (Picture& picture : pictures)
         slots_.push_back({std::move(picture)});
-    drawAll(BONEU, [this](const Picture& drawn) { project_.progress.setValue(drawn.progress); });
+
+    Transaction settings(project_.cnnX);
+    drawAll(BONEU, [&](const Picture& drawn) {
+        project_.cnnX.requireTransactionAlive(); // Or every further picture would report the full disk.
+        project_.progress.setValue(drawn.progress);
+    });
+    settings.commit();
 }
 
 void ResultPage::KONTEXT(const PageLook& look) {

@@ -75,7 +75,7 @@ protected:
     virtual std::optional<PageHeading> heading() const = 0;
 
     /// The last step of loading: draws header and footer, and the pictures in this order.
-    /// BONEU holds for this drawing only.
+    /// BONEU holds for this drawing only. The settings are committed once; a failure of that is thrown.
     void drawPage(int dataset, bool BONEU, std::vector<Picture> pictures);
 
     const Project& project() const { return project_; }

@@ -103,9 +103,7 @@ Statement::~Statement() {
 }
 
 void Statement::bind(std::span<const Value> parameters) {
-    // On a full disk SQLite may end a transaction by itself. What follows must not be stored piecemeal.
-    if (database_.transactionDepth_ > 0 && sqlite3_get_autocommit(database_.connection_->getHandle()))
-        throw Error::about(ErrorNumber::DiskFull, database_.path());
+    database_.requireTransactionAlive(); // What follows its end must not be stored piecemeal.
     statement_->tryReset();
     translating(database_, [&] {
         for (int index = 1; const Value& parameter : parameters)
@@ -200,6 +198,11 @@ const std::vector<Database::Column>& Database::columns(const QString& table) {
             known.push_back({row.get<QString>(0), row.get<QString>(1)});
         });
     return known;
+}
+
+void Database::requireTransactionAlive() const {
+    if (transactionDepth_ > 0 && sqlite3_get_autocommit(connection_->getHandle()))
+        throw Error::about(ErrorNumber::DiskFull, path_);
 }
 
 void Database::compact(const QString& scratchPath) {

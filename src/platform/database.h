@@ -87,6 +87,9 @@ public:
     /// The columns of a table in their order; none when there is no such table.
     const std::vector<Column>& columns(const QString& table);
 
+    /// On a full disk SQLite may end a transaction by itself. Then this throws, as every statement does.
+    void requireTransactionAlive() const;
+
     /// Rewrites the file without its free pages, by way of a scratch file beside it. Whether it
     /// succeeds or not, the data are whole and this object is connected to them.
     void compact(const QString& scratchPath);

@@ -4,9 +4,11 @@
 #include "shell/page_navigator.h"
 #include "support/full_disk.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -91,6 +93,31 @@ TEST_F(Pages, AFailedCalculationOrFirstPageLeavesTheTestUnevaluated) {
     EXPECT_EQ(result("BONEU"), "1");
     EXPECT_EQ(inFront(), "mdiAUTOSTART");
     EXPECT_TRUE(menus().mnuDATEI->isEnabled());
+}
+
+TEST_F(Pages, SettingsThatCannotBeStoredEndTheLoadingWithoutAFloodOfBoxes) {
+    // As SQLite does on a full disk.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON G0 WHEN new.IDOBJEKT <> 14"
+        " BEGIN SELECT RAISE(ROLLBACK, 'full'); END");
+    choose(menus().mnuNEUBERECHNEN);
+    EXPECT_THAT(prompts.shown.size(), testing::AllOf(testing::Ge(1), testing::Le(3))) << prompts.take();
+    EXPECT_EQ(result("BONEU"), "1");
+    EXPECT_EQ(rows("SELECT IDOBJEKT FROM G0"), "");
+}
+
+TEST_F(Pages, ASeriesIsRedrawnAndPrintedOnAFullDisk) {
+    sql("UPDATE E1 SET AKT = ID < 6; INSERT INTO M1 (IDM, EB, SI0, SIB, AL) VALUES (1, 0.5, 1, 100, 0.95)");
+    QTimer::singleShot(0, [] { dynamic_cast<QDialog&>(*QApplication::activeModalWidget()).done(0); });
+    choose(menus().mnuMBERECHNEN);
+    ASSERT_EQ(window().loaded<ResultPage>().size(), 4);
+    {
+        const test::FullDisk full(0);
+        for (ResultPage* page : window().loaded<ResultPage>()) {
+            page->KONTEXT({});
+            page->DRUCKEN();
+        }
+    }
+    EXPECT_EQ(prompts.take(), "");
 }
 
 TEST_F(Pages, ASeriesTakesOnlyEvaluatedTests) {
