@@ -36,11 +36,11 @@ clsGRAFIK::clsGRAFIK(const Project& project, Drawing& EOBJEKT, const QRectF& are
 void clsGRAFIK::withFrame(const QString& title, const std::function<void(const DiagramFrame&)>& draw) {
     if (scalingFailed_)
         return;
-    Guard(project_->prompts, title, Guard::VbFehler).step([&] {
-        if (!frame_)
-            throw Error(ErrorNumber::DivisionByZero);
-        draw(*frame_);
-    });
+    if (frame_)
+        Guard(project_->prompts, title, Guard::VbFehler).step([&] { draw(*frame_); });
+    else
+        Guard(project_->prompts, "Koordinatentransformation", Guard::VbFehler)
+            .report(Error(ErrorNumber::DivisionByZero));
 }
 
 void clsGRAFIK::POLYGON(std::span<const float> X, std::span<const float> Y, const CurveMarks& marks,

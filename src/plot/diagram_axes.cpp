@@ -158,7 +158,7 @@ bool clsGRAFIK::SKALEN(const DiagramDescription& diagram, Scaling NR, std::span<
     frame_.reset();
     scalingFailed_ = false;
 
-    Guard guard(project_->prompts, "Skalen", Guard::VbFehler);
+    Guard guard(project_->prompts, "Skalen", Guard::VbFehlerNoBlank);
     scalingFailed_ = !guard.step([&] { drawFrame(diagram, NR, X, Y); });
     if (frame_ && !scalingFailed_) {
         drawStoredObjects(*this, guard);

@@ -76,12 +76,15 @@ TEST_F(Diagram, WorksInLogarithmsOnALogarithmicAxis) {
     EXPECT_EQ(written(diagram.frame()->KOORDTRANSINV({95, 100})), "100,20");
 }
 
-TEST_F(Diagram, ShowsOneBoxWhenItCannotBeScaled) {
+TEST_F(Diagram, ShowsOneBoxWhenItIsNotOrCannotBeScaled) {
+    diagram.KREIS({.R = 1});
+    EXPECT_EQ(prompts.take(), "Koordinatentransformation: VB-Fehler: 11\nDivision durch Null");
+
     sql("UPDATE G0 SET RL = 120");
     EXPECT_FALSE(diagram.SKALEN({.x = automatic, .y = automatic}));
     diagram.POLYGON(Floats{1, 2}, Floats{1, 2});
     diagram.TEXT({1, 1}, "a", Coordinates::World);
-    EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler: 11\nDivision durch Null");
+    EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:11\nDivision durch Null");
     EXPECT_TRUE(drawing.isEmpty());
 }
 
@@ -140,7 +143,7 @@ TEST_F(Diagram, PassesOverAnUnreadableStoredObject) {
     EXPECT_EQ(textOf(drawing, "first").colour, QColor(128, 0, 0));
     EXPECT_EQ(textOf(drawing, "first").font, Font());
     EXPECT_EQ(textOf(drawing, "afterwards").colour, Qt::black);
-    EXPECT_THAT(prompts.take().toStdString(), testing::StartsWith("Skalen: VB-Fehler: 13"));
+    EXPECT_THAT(prompts.take().toStdString(), testing::StartsWith("Skalen: VB-Fehler:13"));
 }
 
 } // namespace
