@@ -20,10 +20,11 @@ QPointF pointOf(const Drawing::Arc& arc, double sweep) {
     return arc.centre + polar(arc.radius, -(arc.start + sweep) * degree);
 }
 
-bool encloses(const Drawing::Arc& circle, const QRectF& box) {
-    return std::ranges::all_of(QPolygonF(box), [&](QPointF corner) {
+bool surrounds(const Drawing::Arc& circle, const QRectF& box) {
+    const auto isReached = [&](QPointF corner) {
         return QLineF(circle.centre, corner).length() <= circle.radius;
-    });
+    };
+    return box.contains(circle.centre) && std::ranges::all_of(QPolygonF(box), isReached);
 }
 
 bool misses(const Drawing::Arc& circle, const QRectF& box) {
@@ -106,7 +107,8 @@ void drawArc(Drawing& drawing, const DiagramFrame& frame, const CircleArc& arc, 
     const double span = (AL2 - arc.AL1) / degree;
     const Drawing::Arc whole{centre, QLineF(centre, first).length(), normalised(start),
                              span > fullTurn - 1e-3 ? fullTurn : normalised(span), pen};
-    if (encloses(whole, frame.box) || misses(whole, frame.box))
+    // These leave out even the dots at the ends, which are not cut to the box.
+    if (surrounds(whole, frame.box) || (!arc.BOKREISP && misses(whole, frame.box)))
         return;
 
     if (arc.BOKREISP)

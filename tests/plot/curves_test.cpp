@@ -132,6 +132,9 @@ TEST_F(Curves, ArcsEndInArrowsAndDotsUnlessTheyEncloseTheBox) {
 
     diagram.KREIS({.centre = {50, 50}, .R = 71, .LAGEPFEIL = ArcEnds::DotThenArrow});
     EXPECT_TRUE(drawing.isEmpty());
+    diagram.KREIS({.centre = {-5, 50}, .R = 120, .LAGEPFEIL = ArcEnds::DotThenArrow});
+    ASSERT_EQ(drawing.items().size(), 1) << "with its centre outside, the dot remains";
+    EXPECT_EQ(written(drawing.all<Drawing::Arc>().at(0).centre), "135,70");
 }
 
 TEST_F(Curves, ConstructionSymbolsHaveTheirShapes) {
