@@ -29,8 +29,9 @@ Value cellOf(const std::vector<Value>& row, std::size_t column) {
 /// The measures that follow from a table's description.
 struct Layout {
     explicit Layout(const clsTABELLE& table)
-        : rowHeight(table.EZH > 0 ? table.EZH : textHeight(table.font)), rowStep(rowHeight * table.EZA),
-          oneRowBlock(2 * table.ERZ + rowHeight), headerHeight(heightOf(sizeOf(table.header))) {
+        : rowHeight(table.EZH > 0 ? table.EZH : textHeight(table.SCHRIFTEINSTELLUNGEN)),
+          rowStep(rowHeight * table.EZA), oneRowBlock(2 * table.ERZ + rowHeight),
+          headerHeight(heightOf(sizeOf(table.header))) {
         std::size_t filled = 0;
         for (const TableRows* block : {&table.header, &table.body, &table.statistics})
             for (const auto& row : *block)
@@ -140,10 +141,10 @@ private:
             rule(i, top_ + lowered, top_ + lowered + height);
         for (int row = 0; row < std::ssize(rows); ++row) {
             for (std::size_t i = 0; i < layout_.columnCount(); ++i) {
-                if (table_.columns[i].ELFORMAT != symbolFormat)
-                    cell(cellOf(rows[row], i), i, baseLine(row) - 1);
-                else if (withSymbols)
+                if (withSymbols && table_.columns[i].ELFORMAT == symbolFormat)
                     symbol(cellOf(rows[row], i), {centreOf(i), baseLine(row) - layout_.rowHeight / 2});
+                else
+                    cell(cellOf(rows[row], i), i, baseLine(row) - 1);
             }
         }
         top_ += height;
@@ -152,16 +153,16 @@ private:
     void outline(double top, double bottom) {
         constexpr double gap = doubleLineGap;
         const QRectF inner(QPointF(layout_.edges.front(), top), QPointF(layout_.edges.back(), bottom));
-        drawing_.rectangle(inner, table_.pen);
-        drawing_.rectangle(inner.adjusted(-gap, -gap, gap, gap), table_.pen);
+        drawing_.rectangle(inner, table_.LINIENEINSTELLUNGEN);
+        drawing_.rectangle(inner.adjusted(-gap, -gap, gap, gap), table_.LINIENEINSTELLUNGEN);
     }
 
     void rule(std::size_t column, double top, double bottom) {
         const double x = layout_.edges[column + 1];
         if (table_.columns[column].ELGIT >= ColumnRule::Single)
-            drawing_.line({x, top}, {x, bottom}, table_.pen);
+            drawing_.line({x, top}, {x, bottom}, table_.LINIENEINSTELLUNGEN);
         if (table_.columns[column].ELGIT == ColumnRule::Double)
-            drawing_.line({x + doubleLineGap, top}, {x + doubleLineGap, bottom}, table_.pen);
+            drawing_.line({x + doubleLineGap, top}, {x + doubleLineGap, bottom}, table_.LINIENEINSTELLUNGEN);
     }
 
     void cell(const Value& value, std::size_t index, double y) {
@@ -177,7 +178,7 @@ private:
             return write(layout_.edges[index + 1] - cellPadding, TextX::Right);
         case CellAlignment::DecimalPoint:
             const QString whole = content.left(content.indexOf(DEZIMALPUNKT()) + 1);
-            return write(separatorEdge(index) - textWidth(whole, table_.font), TextX::Left);
+            return write(separatorEdge(index) - textWidth(whole, table_.SCHRIFTEINSTELLUNGEN), TextX::Left);
         }
     }
 
@@ -192,7 +193,7 @@ private:
 
     void symbol(const Value& value, QPointF centre) {
         const auto symbol = static_cast<PointSymbol>(valueAs<int>(value));
-        Pen pen = table_.pen;
+        Pen pen = table_.LINIENEINSTELLUNGEN;
         pen.colour = typeColour(symbol).value_or(pen.colour);
         if (symbol == PointSymbol::None)
             drawing_.dot(centre, pen);
@@ -202,7 +203,8 @@ private:
 
     void text(QPointF anchor, const QString& content, TextAlignment alignment) {
         Guard(prompts_, "Sub TEXT, Klassenmodul clsGRAFIK", Guard::VbError).step([&] {
-            drawMarkup(drawing_, anchor, content, alignment, {table_.font, table_.pen, MarkupDialect::Table});
+            drawMarkup(drawing_, anchor, content, alignment,
+                       {table_.SCHRIFTEINSTELLUNGEN, table_.LINIENEINSTELLUNGEN, MarkupDialect::Table});
         });
     }
 

@@ -48,9 +48,10 @@ struct clsTABELLE {
     double ERZ = 1.5; ///< The gap between the frame of a block and its rows.
     double EZA = 1;   ///< The distance of the rows, in row heights.
     double EZH = 0;   ///< The height of a row; 0 for that of the font.
-    Pen pen;          ///< Its colour is that of the texts too.
-    Font font;
-    QString name; ///< What a message calls the table's picture.
+
+    Pen LINIENEINSTELLUNGEN;   ///< The pen. Its colour is that of the texts too.
+    Font SCHRIFTEINSTELLUNGEN; ///< The font.
+    QString name;              ///< What a message calls the table's picture.
 
     /// Draws the table with all of its body, or with a window of it. Throws for a cell that cannot be
     /// formatted or has no number for the statistics.

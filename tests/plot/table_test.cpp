@@ -16,7 +16,7 @@ protected:
 
     /// Where the first `length` characters of a text end.
     double endOf(const QString& text, int length) {
-        return textOf(drawing, text).corner.x() + textWidth(text.left(length), table.font);
+        return textOf(drawing, text).corner.x() + textWidth(text.left(length), {});
     }
 
     clsTABELLE table{.columns = {{10, ColumnRule::Double, CellAlignment::Centre},
@@ -89,8 +89,13 @@ TEST_F(Tables, ShowStatisticsOfAllRows) {
 }
 
 TEST_F(Tables, DrawSymbolsInTheirOwnColours) {
-    table = {.columns = {{.ELSB = 10, .ELFORMAT = "SYMBOL"}}, .body = {{3}}, .ERZ = 1, .EZH = 4};
+    table = {.columns = {{.ELSB = 10, .ELFORMAT = "SYMBOL"}},
+             .body = {{3}},
+             .statistics = {{"m"}},
+             .ERZ = 1,
+             .EZH = 4};
     draw();
+    EXPECT_EQ(texts(drawing), "m") << "only the body has symbols";
     const auto circle = drawing.all<Drawing::Arc>().at(0);
     EXPECT_EQ(written(circle.centre), "7.5,5.5");
     EXPECT_EQ(circle.pen.colour, QColor(128, 0, 0));
