@@ -16,6 +16,15 @@ QColor colourInSpace(PointSymbol symbol, const QColor& otherwise) {
     return index < colours.size() ? colours[index] : otherwise;
 }
 
+/// Whether a label or an arrow is asked for on one particular segment.
+bool needsSegment(const CurveMarks& marks) {
+    using enum LabelPlace;
+    const bool along = marks.LAGETEXT == AlongFirstSegment || marks.LAGETEXT == AlongMiddleSegment ||
+                       marks.LAGETEXT == AlongLastSegment;
+    return (along && !marks.TEXT.isEmpty()) ||
+           (marks.LAGEPFEIL >= ArrowPlace::AtLast && marks.LAGEPFEIL <= ArrowPlace::AtBothEnds);
+}
+
 std::optional<View> viewNamed(const QString& name) {
     if (name.isEmpty() || name == "GR")
         return Plan;
@@ -142,6 +151,8 @@ void cls3DGRAFIK::POLYGON3D(const SpaceLine& points, const CurveMarks& marks) {
                 curves[view++] << place;
         for (const QPolygonF& curve : curves)
             drawCurve(curve, marks);
+        if (curves.front().size() == 1 && needsSegment(marks))
+            throw Error(ErrorNumber::Index);
     });
     style_.pen = callersPen;
 }

@@ -55,7 +55,8 @@ public:
     /// Draws it with its top in red, and the second plane in blue. Leaves the default pen behind.
     void BLOCK2();
 
-    /// Draws a line through points of real values, in every view.
+    /// Draws a line through points of real values, in every view. It is a failure to ask for a label
+    /// along, or an arrow at the end of, a line of one point.
     void POLYGON3D(const SpaceLine& points, const CurveMarks& marks = {});
 
     /// Draws an arc that is a true circle on the page, WI degrees counter-clockwise from `start`. The

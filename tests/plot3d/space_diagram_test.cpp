@@ -176,6 +176,11 @@ TEST_F(SpaceDiagram, MarksACurveInTheColourOfItsSymbol) {
     EXPECT_EQ(pathsIn(Qt::black).size(), 1) << "the pen is the caller's again";
     diagram.POLYGON3D({{0, 1, 0}, {0, 10, 0}});
     EXPECT_TRUE(prompts.take().startsWith("Polygon 3D: VB-Fehler: 5\n"));
+
+    diagram.POLYGON3D({{1, 1, 0}}, {.PSIT = PointChoice::First});
+    EXPECT_EQ(prompts.take(), "");
+    diagram.POLYGON3D({{1, 1, 0}}, {.TEXT = "along no segment"});
+    EXPECT_TRUE(prompts.take().startsWith("Polygon 3D: VB-Fehler: 9\n"));
 }
 
 TEST_F(SpaceDiagram, LeavesOutTextsBeyondTheMarginsAndEndsOneAtAMalformedCode) {
