@@ -1,6 +1,7 @@
 #include "exchange/dataset_list.h"
 
-#include <QGroupBox>
+#include "widgets/form_parts.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,7 +18,7 @@ DatasetList::DatasetList(const Project& project, SelectionMode mode) {
 }
 
 QSize DatasetList::sizeHint() const {
-    return {50 * fontMetrics().averageCharWidth(), 20 * fontMetrics().height()};
+    return {44 * fontMetrics().averageCharWidth(), 18 * fontMetrics().height()};
 }
 
 void DatasetList::setDatasets(std::vector<Dataset> datasets) {
@@ -36,8 +37,10 @@ std::vector<Dataset> DatasetList::chosen() const {
 }
 
 QWidget* DatasetList::framed(const QString& caption) {
-    auto* frame = new QGroupBox(QString(caption).replace('&', "&&"));
-    (new QVBoxLayout(frame))->addWidget(this);
+    auto* content = new QVBoxLayout;
+    content->addWidget(this);
+    QWidget* frame = ostralim::framed(QString(caption).replace('&', "&&"), content);
+    content->setContentsMargins({});
     return frame;
 }
 

@@ -48,8 +48,7 @@ void frmEXPIMP::arrange() {
                                lstFREMD->framed(project_.text("Anderes Projekt", "Other project"))));
     buttonRow->insertWidget(0, status_);
     offerOnlyClose(project_.text("Schließen", "Close"));
-    cboPROJEKT->setFocus();
-    resize(sizeHint());
+    allowResizing();
 }
 
 void frmEXPIMP::browse() {

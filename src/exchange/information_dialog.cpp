@@ -52,8 +52,7 @@ void frmEXPINF::arrange() {
                                                       "This project's entries in DORVEK"))));
     buttonRow->insertWidget(0, status_);
     offerOnlyClose(project_.text("Schließen", "Close"));
-    lstDATENSAETZE->setFocus();
-    resize(sizeHint());
+    allowResizing();
 }
 
 void frmEXPINF::listDatasets() {

@@ -5,12 +5,11 @@
 #include "platform/numbers.h"
 #include "platform/value_check.h"
 #include "plot/markup.h"
+#include "widgets/form_parts.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScrollBar>
 
 namespace ostralim {
@@ -68,7 +67,7 @@ void checkHeadings(const std::vector<GridColumn>& columns, Prompts& prompts) {
 
 clsFLX::clsFLX(const Project& project, std::vector<GridColumn> columns, QWidget* parent)
     : QTableView(parent), EFLX(new GridModel(std::move(columns), this)), ETXT(new QLineEdit(viewport())),
-      ECBO(new QComboBox(viewport())), project_(project) {
+      ECBO(editableList()), project_(project) {
     checkHeadings(EFLX->columns(), project.prompts);
     setHorizontalHeader(new GridHeader(*EFLX, this));
     verticalHeader()->hide();
@@ -84,9 +83,7 @@ clsFLX::clsFLX(const Project& project, std::vector<GridColumn> columns, QWidget*
             setEnabled(EFLX->inUse());
     });
 
-    ECBO->setEditable(true);
-    ECBO->setInsertPolicy(QComboBox::NoInsert);
-    ECBO->setCompleter(nullptr);
+    ECBO->setParent(viewport());
     ECBO->hide();
     ETXT->hide();
     for (QWidget* watched : std::initializer_list<QWidget*>{ETXT, ECBO, horizontalHeader()->viewport(),

@@ -56,12 +56,10 @@ frmVVORGABEN::frmVVORGABEN(const Project& project, QWidget* parent)
     msgFLX->setMinimumHeight(gridHeight);
     body->addWidget(new QLabel("Schergeräte"));
     body->addLayout(withRowButtons(*msgFLX));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Saving what could not be loaded would delete the devices.
     cmdOK->setEnabled(false);
     Guard(project.prompts, title, Guard::VbFehlerNoBlank).step([this] { cmdOK->setEnabled(load()); });
-    msgFLX->setFocus();
 }
 
 bool frmVVORGABEN::load() {

@@ -1,10 +1,10 @@
 #include "input/electronics_presets_dialog.h"
 
 #include "grid/grid_transfers.h"
-#include "input/form_parts.h"
 #include "input/preset_tables.h"
 #include "platform/numbers.h"
 #include "widgets/control_transfers.h"
+#include "widgets/form_parts.h"
 
 #include <QTabWidget>
 
@@ -12,7 +12,6 @@ namespace ostralim {
 namespace {
 
 constexpr auto configurations = "TQB_VE1", assignments = "TQB_VE2", zeroValues = "TQB_VE3";
-constexpr int gridFontSize = 9;
 constexpr int commentLength = 50;
 
 /// The import keys of the readings grid, in the order of their MNR.
@@ -80,13 +79,6 @@ void emptyColumns(GridModel& cells, int first, int last) {
             cells.setValue(row, column, {});
 }
 
-QWidget* tabOf(QLayout* content) {
-    auto* tab = new QWidget;
-    tab->setLayout(content);
-    spaceAsTab(*content);
-    return tab;
-}
-
 } // namespace
 
 frmVEVORGABEN::frmVEVORGABEN(const Project& project, QWidget* parent)
@@ -113,7 +105,6 @@ frmVEVORGABEN::frmVEVORGABEN(const Project& project, QWidget* parent)
     connect(cmdLOESCHEN, &QPushButton::clicked, this, &frmVEVORGABEN::remove);
     for (QRadioButton* option : optZ1)
         connect(option, &QRadioButton::clicked, this, &frmVEVORGABEN::KENNUNGUMSCHALTEN);
-    cboAKVK->setFocus();
 }
 
 void frmVEVORGABEN::arrange() {
@@ -126,8 +117,6 @@ void frmVEVORGABEN::arrange() {
 
     auto* values = new QVBoxLayout;
     values->addWidget(msgFLX[0]);
-    for (clsFLX* grid : msgFLX)
-        grid->SCHRIFTEINSTELLUNGEN({}, gridFontSize);
     SSTab->addTab(generalTab(), "Allgemeine Daten");
     SSTab->addTab(tabOf(values), "Meßwerte");
     SSTab->addTab(tabOf(withRowButtons(*msgFLX[1])), "Nullmessungen");
@@ -136,7 +125,6 @@ void frmVEVORGABEN::arrange() {
     body->addWidget(SSTab);
     cmdLOESCHEN->setAutoDefault(false);
     buttonRow->insertWidget(1, cmdLOESCHEN);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* frmVEVORGABEN::generalTab() {
@@ -152,9 +140,8 @@ QWidget* frmVEVORGABEN::generalTab() {
     for (int rule = 0; QLineEdit * box : {txtKENZ1NR, txtKENZ1KZ}) {
         firstCycle->addWidget(optZ1.at(rule), rule, 0);
         firstCycle->addWidget(box, rule++, 1);
-        QSizePolicy keepsItsRoom(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        keepsItsRoom.setRetainSizeWhenHidden(true);
-        box->setSizePolicy(keepsItsRoom);
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        keepRoom(*box);
         box->hide();
     }
     firstCycle->setSpacing(8);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/form_fields.h"
-#include "input/form_parts.h"
+#include "widgets/form_parts.h"
 
 #include <QRadioButton>
 

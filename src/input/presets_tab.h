@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/form_parts.h"
+#include "widgets/form_parts.h"
 
 namespace ostralim {
 

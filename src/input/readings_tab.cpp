@@ -143,9 +143,7 @@ QWidget* ReadingsTab::electronicsFrame(const Project& project) {
     lines->addWidget(cmdELEK);
 
     QWidget* frame = framed(project.text("Elektronik", "electronics"), lines);
-    QSizePolicy policy = frame->sizePolicy();
-    policy.setRetainSizeWhenHidden(true); // The grid keeps its width.
-    frame->setSizePolicy(policy);
+    keepRoom(*frame);
     return frame;
 }
 

@@ -2,7 +2,7 @@
 
 #include "grid/grid.h"
 #include "input/completion.h"
-#include "input/form_parts.h"
+#include "widgets/form_parts.h"
 
 #include <QPushButton>
 

@@ -1,9 +1,9 @@
 #include "input/series_presets_dialog.h"
 
-#include "input/form_parts.h"
 #include "platform/numbers.h"
 #include "platform/value_check.h"
 #include "widgets/control_transfers.h"
+#include "widgets/form_parts.h"
 
 #include <QTabWidget>
 
@@ -12,23 +12,16 @@ namespace {
 
 constexpr float usualLevel = 0.5f;
 
-QStringList entries(std::initializer_list<float> numbers) {
-    QStringList texts;
-    for (const float number : numbers)
-        texts << formatNumber(number);
-    return texts;
-}
-
 } // namespace
 
 frmMVORGABEN::frmMVORGABEN(const Project& project, QWidget* parent)
     : Dialog("Vorgabewerte für Mehrfachauswertungen", Language::German, parent),
       optBOBER{new QRadioButton("Ebene für φ und φᵣ"), new QRadioButton("Ebene für φ")},
-      cboEB(editableList(entries({0.1f, 0.25f, 0.5f, 0.75f, 1}))),
-      cboSI0(editableList(entries({0.001f, 0.1f, 1, 10, 50}))),
-      cboSIB(editableList(entries({25, 50, 100, 250, 500}))), txtSIK(numberBox()), txtSIT(numberBox()),
-      cboAL(fixedList(
-          entries({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f, 0.98f, 0.99f, 0.995f}))),
+      cboEB(editableList(numberEntries({0.1f, 0.25f, 0.5f, 0.75f, 1}))),
+      cboSI0(editableList(numberEntries({0.001f, 0.1f, 1, 10, 50}))),
+      cboSIB(editableList(numberEntries({25, 50, 100, 250, 500}))), txtSIK(numberBox()), txtSIT(numberBox()),
+      cboAL(fixedList(numberEntries(
+          {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f, 0.98f, 0.99f, 0.995f}))),
       presets_(seriesPresets(project)) {
     arrange();
     addChecks();
@@ -50,7 +43,6 @@ void frmMVORGABEN::accept() {
 }
 
 void frmMVORGABEN::arrange() {
-    useFormFont(*this);
     auto* planes = new QVBoxLayout;
     for (QRadioButton* option : optBOBER)
         planes->addWidget(option);
@@ -63,16 +55,13 @@ void frmMVORGABEN::arrange() {
     values->add(symbol("σ", "t"), txtSIT, "kN/m²", "Zugspannung");
     values->add(symbol("α"), cboAL);
 
-    auto* page = new QWidget;
-    auto* groups = new QVBoxLayout(page);
-    spaceAsTab(*groups);
+    auto* groups = new QVBoxLayout;
     groups->addWidget(framed("Bestimmung der Scherparameter", planes));
     groups->addWidget(framed("Bezugswerte / Korrekturwerte", values));
     auto* tabs = new QTabWidget;
-    tabs->addTab(page, "Tab 0");
+    tabs->addTab(tabOf(groups), "Tab 0");
     body->addWidget(tabs);
     cmdABBRECHEN->hide();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmMVORGABEN::addChecks() {

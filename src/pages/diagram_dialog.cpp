@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "widgets/control_transfers.h"
+#include "widgets/form_parts.h"
 #include "widgets/pointer.h"
 
 #include <QGridLayout>
@@ -29,19 +30,15 @@ DiagramDialog::DiagramDialog(const Project& project, int dataset, DiagramDialogS
     setObjectName(style_.name);
     auto* tabs = new QTabWidget;
     tabs->setUsesScrollButtons(false);
-    tabs->setMinimumWidth(widthOfTitleBar);
     for (const SettingsTab& tab : style_.tabs)
         tabs->addTab(createTab(tab), tab.title);
     if (!style_.switches.empty())
         tabs->addTab(createSwitches(), "Elemente");
     body->addWidget(tabs);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    cmdABBRECHEN->setFocusPolicy(Qt::TabFocus);
     localiseDecimalKey(*this);
     coupleLists();
     LISTENAUSWAHL();
-    findChild<QWidget*>(editors_.at(0).field->name)->setFocus();
 
     // Beside the diagrams, not over them.
     const QRect desktop = screen()->geometry();
@@ -57,16 +54,12 @@ QWidget* DiagramDialog::createTab(const SettingsTab& tab) {
         Editor& added = editors_.emplace_back(Editor{&field});
         QWidget* control = nullptr;
         if (field.entries.empty()) {
-            control = added.box = new QLineEdit;
-            added.box->setAlignment(Qt::AlignRight);
+            control = added.box = numberBox();
             checks_.add(*control, [this, &field, box = added.box] {
                 return WERTPRUEFUNG(project_.prompts, box->text(), field.rule, title);
             });
         } else {
-            control = added.list = new QComboBox;
-            for (const float entry : field.entries)
-                added.list->addItem(formatNumber(entry));
-            added.list->setCurrentIndex(-1);
+            control = added.list = fixedList(numberEntries(field.entries));
         }
         control->setObjectName(field.name);
         control->setFixedWidth(editorWidth);

@@ -1,8 +1,9 @@
 #include "pages/page_dialog.h"
 
+#include "widgets/form_parts.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -39,14 +40,11 @@ frmKONTEXT::frmKONTEXT(Language language, QWidget* parent)
     connect(chkBOKF_, &QCheckBox::toggled, chkBOKFS_, &QCheckBox::setEnabled);
     connect(chkBOKF_, &QCheckBox::toggled, chkBOKFS_, &QCheckBox::setChecked);
 
-    auto* group = new QGroupBox(Wording{"Seitenlayout", "page layout"}.in(language));
-    group->setMinimumWidth(widthOfTitleBar);
-    auto* column = new QVBoxLayout(group);
+    auto* column = new QVBoxLayout;
     column->setSpacing(8);
     for (QWidget* control : QWidgetList{pageColour_, pictureColour_, chkBOKF_, chkBOKFS_})
         column->addWidget(control);
-    body->addWidget(group);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    body->addWidget(framed(Wording{"Seitenlayout", "page layout"}.in(language), column));
     move(screen()->geometry().topLeft() + place);
 
     // Ticks that were not confirmed do not outlast a visit to the main window.
@@ -61,6 +59,7 @@ QPushButton* frmKONTEXT::createColourButton(const QString& caption, QColor& colo
     button->setAutoDefault(false);
     button->setIconSize(swatchSize);
     button->setStyleSheet("text-align: left; padding: 5px 8px");
+    button->setFont(font()); // With a style sheet it inherits none.
     connect(button, &QPushButton::clicked, this, [this, caption, &colour] {
         if (const QColor chosen = QColorDialog::getColor(colour, this, caption); chosen.isValid())
             colour = chosen;

@@ -71,7 +71,7 @@ HelpWindow::HelpWindow(std::vector<Topic> topics, Language language, QWidget& ow
     columns->addWidget(text_, 1);
     body->addLayout(columns);
     offerOnlyClose(Wording{"Schließen", "Close"}.in(language));
-    contents_->setFocus();
+    allowResizing();
     resize(900, 640);
 }
 

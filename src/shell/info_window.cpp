@@ -76,7 +76,6 @@ frmINFO::frmINFO(const mdiAUTOSTART& startScreen, Language language, QWidget* pa
     body->addLayout(grid);
 
     offerOnlyClose(Wording{"Schließen", "Done"}.in(language))->setDefault(true);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace ostralim

@@ -1,6 +1,5 @@
 #include "shell/selection_dialog.h"
 
-#include "input/form_parts.h"
 #include "widgets/plain_text.h"
 
 #include <QListWidget>
@@ -36,13 +35,10 @@ bool checkEvaluated(const Project& project, const Dataset& dataset, const QStrin
 frmAUSWAHL::frmAUSWAHL(const Project& project, Mode mode, QWidget* parent)
     : Dialog(project.text(captionOf(mode)), project.SPRACHE, parent), lstKEN(new QListWidget),
       project_(project), mode_(mode) {
-    useFormFont(*this);
     lstKEN->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstKEN->setSpacing(1);
     lstKEN->setFixedSize(listSize);
     body->addWidget(lstKEN);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    lstKEN->setFocus();
 
     guard().step([this] { fill(); });
     place();

@@ -40,9 +40,10 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
-        return hint == SH_DialogButtonBox_ButtonsHaveIcons
-                   ? 0
-                   : QProxyStyle::styleHint(hint, option, widget, data);
+        // Scrolling a form must not change the choice in a list that passes under the pointer.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons || hint == SH_ComboBox_AllowWheelScrolling)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,

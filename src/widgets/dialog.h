@@ -11,7 +11,8 @@ namespace ostralim {
 /// About how wide a window must be for the desktop to show its title uncut.
 int widthOfTitle(const QWidget& window);
 
-/// The base of the program's dialogs: a title, a body, and OK and Cancel below it. Enter is OK and
+/// The base of the program's dialogs: a title, a body in the font of the forms, and OK and Cancel below
+/// it. It is as large as its body needs and opens with the focus in its first field. Enter is OK and
 /// Esc is Cancel. A dialog that checks or stores its fields overrides accept().
 class Dialog : public QDialog {
 public:
@@ -27,9 +28,10 @@ public:
 protected:
     /// For a dialog with nothing to confirm: one button that closes it takes the place of OK and Cancel.
     QPushButton* offerOnlyClose(const QString& caption);
+    /// For a dialog of long lists or texts.
+    void allowResizing();
 
-    /// The width that a narrow body needs for a title of two words to show whole.
-    static constexpr int widthOfTitleBar = 290;
+    void showEvent(QShowEvent* event) override;
 
     QVBoxLayout* const body;
     /// The row of buttons: a stretch, OK and Cancel.

@@ -21,7 +21,6 @@ protected:
         });
         show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(this));
-        field->setFocus();
     }
 
     QLineEdit* field = new QLineEdit("bad");

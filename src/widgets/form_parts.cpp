@@ -1,6 +1,7 @@
-#include "input/form_parts.h"
+#include "widgets/form_parts.h"
 
 #include "platform/labels.h"
+#include "platform/numbers.h"
 
 #include <QLabel>
 
@@ -47,6 +48,13 @@ QComboBox* editableList(const QStringList& entries) {
     return list;
 }
 
+QStringList numberEntries(const std::vector<float>& numbers) {
+    QStringList texts;
+    for (const float number : numbers)
+        texts << formatNumber(number);
+    return texts;
+}
+
 void offerSorted(QComboBox& list, QStringList names) {
     std::ranges::sort(names, [](const QString& a, const QString& b) { return compareLabels(a, b) < 0; });
     list.addItems(names);
@@ -69,6 +77,12 @@ void setLocked(QLineEdit& box, bool locked) {
             colours.setColor(role, colours.color(QPalette::Disabled, role));
     box.setPalette(colours);
     box.setReadOnly(locked);
+}
+
+void keepRoom(QWidget& control) {
+    QSizePolicy policy = control.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control.setSizePolicy(policy);
 }
 
 QString symbol(const QString& letter, const QString& index) {
@@ -114,7 +128,8 @@ QGroupBox* framed(const QString& caption, QLayout* content) {
     auto* inside = new QWidget;
     inside->setLayout(content);
     content->setContentsMargins(6, 8, 6, 8);
-    (new QVBoxLayout(frame))->addWidget(inside, 0, Qt::AlignTop);
+    const bool grows = content->expandingDirections().testFlag(Qt::Vertical);
+    (new QVBoxLayout(frame))->addWidget(inside, 0, grows ? Qt::Alignment() : Qt::AlignTop);
 
     // Only the weight is set, so that both go on following the window's font.
     QFont weight;
@@ -128,6 +143,13 @@ QGroupBox* framed(const QString& caption, QLayout* content) {
 void spaceAsTab(QLayout& layout) {
     layout.setContentsMargins(20, 20, 20, 20);
     layout.setSpacing(16);
+}
+
+QWidget* tabOf(QLayout* content) {
+    auto* tab = new QWidget;
+    tab->setLayout(content);
+    spaceAsTab(*content);
+    return tab;
 }
 
 } // namespace ostralim
