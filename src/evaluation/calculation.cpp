@@ -80,6 +80,13 @@ bool checkStoredCurve(const Project& project, const ShearCurve& curve, TestKind 
     return checkPointDistance(project, presets);
 }
 
+/// The places of the points mean something else in the other kind of test.
+bool checkStoredPoints(const Project& project, const CharacteristicPoints& strength, TestKind kind) {
+    return kindOf(strength).value_or(kind) == kind ||
+           refuse(project, project.text("Die Versuchsart wurde geändert. Bitte neu berechnen!",
+                                        "The kind of test has been changed. Please calculate it again!"));
+}
+
 // The first stage.
 
 struct Test {
@@ -174,7 +181,8 @@ bool KENNWERTE(const Project& project, int id, const ShearCurve& curve) {
     project.progress.setValue(30);
     const auto strength = readCharacteristicPoints(project, id, shearStressPicture);
     const auto dilatancy = strength ? readCharacteristicPoints(project, id, heavePicture) : std::nullopt;
-    if (!dilatancy || !checkStoredCurve(project, curve, kind, *presets))
+    if (!dilatancy || !checkStoredCurve(project, curve, kind, *presets) ||
+        !checkStoredPoints(project, *strength, kind))
         return false;
 
     const Findings findings = kind == TestKind::SingleShearing

@@ -6,6 +6,10 @@
 namespace ostralim {
 namespace {
 
+// The name of the first point tells the two kinds of test apart.
+constexpr auto peakName = "Scherfestigkeit";
+constexpr auto firstPeakName = "Scherfestigkeit - 1.Maximum";
+
 /// Picks the named points from one of the curve's diagrams.
 struct Diagram {
     const std::vector<float>& x;
@@ -129,7 +133,7 @@ CharacteristicPoints strengthPoints(const ShearCurve& curve, const EvaluationPre
     const int residual = pointAtLimit(residualLimits(presets), curve, slopes, peak);
 
     const Diagram diagram{curve.displacement, curve.shearStress};
-    return {diagram.at("Scherfestigkeit", peak), diagram.at("Restfestigkeit", residual),
+    return {diagram.at(peakName, peak), diagram.at("Restfestigkeit", residual),
             diagram.at("Anfangsverschiebung", 0)};
 }
 
@@ -177,10 +181,18 @@ CharacteristicPoints strokeMaxima(const ShearCurve& curve) {
     const auto firstResidual = fromEnd.maximumOfNextRun();
 
     const Diagram diagram{curve.displacement, curve.shearStress};
-    return {diagram.at("Scherfestigkeit - 1.Maximum", firstPeak),
-            diagram.at("Scherfestigkeit - 2.Maximum", secondPeak),
+    return {diagram.at(firstPeakName, firstPeak), diagram.at("Scherfestigkeit - 2.Maximum", secondPeak),
             diagram.at("Restfestigkeit - 1.Maximum", firstResidual),
             diagram.at("Restfestigkeit - 2.Maximum", secondResidual), diagram.at("Anfangsverschiebung", 0)};
+}
+
+std::optional<TestKind> kindOf(const CharacteristicPoints& strength) {
+    const QString name = strength.empty() ? QString() : strength.front().TXT;
+    if (name == peakName)
+        return TestKind::SingleShearing;
+    if (name == firstPeakName)
+        return TestKind::RepeatedShearing;
+    return std::nullopt;
 }
 
 } // namespace ostralim

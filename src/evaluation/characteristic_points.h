@@ -6,7 +6,7 @@
 /// The search for the points of a shear curve on which the results rest. Nothing is interpolated.
 /// Results already issued rely on these very rules; docs/evaluation.md explains them.
 ///
-/// Every function needs a curve of more than N points, with N at least 1.
+/// Every search needs a curve of more than N points, with N at least 1.
 namespace ostralim {
 
 /// A named point of a curve. One that was not found has the coordinates 0.
@@ -36,5 +36,8 @@ CharacteristicPoints dilatancyPoints(const ShearCurve& curve, int N);
 
 /// The maxima of the first two strokes of a repeated shearing and of the two before the last, and its start.
 CharacteristicPoints strokeMaxima(const ShearCurve& curve);
+
+/// The kind of test for which these points of the shear stress were found; nothing when they do not tell.
+std::optional<TestKind> kindOf(const CharacteristicPoints& strength);
 
 } // namespace ostralim

@@ -169,6 +169,19 @@ TEST_F(Calculation, DoubtfulPointsStillGiveFiniteResults) {
     }
 }
 
+TEST_F(Calculation, NoResultsFromThePointsOfTheOtherKindOfTest) {
+    for (const int kind : {0, 1}) {
+        database.execute("UPDATE E2 SET VART = ?", {kind});
+        ASSERT_TRUE(evaluate());
+        const QString before = rows("SELECT * FROM A1");
+        sql("UPDATE E2 SET VART = 1 - VART");
+        EXPECT_FALSE(KENNWERTE(project, id));
+        EXPECT_EQ(prompts.take(),
+                  "Auswerten/Neuberechnen: Die Versuchsart wurde geändert. Bitte neu berechnen!");
+        EXPECT_EQ(rows("SELECT * FROM A1"), before);
+    }
+}
+
 TEST_F(Calculation, NoResultsFromACurveThatDoesNotFitThePresets) {
     for (const char* change : {"UPDATE E4 SET N = 8", "UPDATE E4 SET N = 0", "UPDATE E4 SET BVERF = 2",
                                "DELETE FROM G2_2; UPDATE E2 SET VART = 1"}) {
