@@ -2,6 +2,8 @@
 
 #include "store/data_access.h"
 
+#include <algorithm>
+
 namespace ostralim {
 namespace {
 
@@ -53,6 +55,10 @@ Keys pointsOf(int picture) {
     return {{"IDOBJEKT", picture}, {"KEN", pointKind}, "LFDNR"};
 }
 
+Keys pointAt(int picture, int place) {
+    return {{"IDOBJEKT", picture}, {"KEN", pointKind}, {"LFDNR", place}};
+}
+
 /// Writes a picture's curve as a solid line, with one series in each of the columns PX, PY and perhaps PZ.
 bool writePolygon(const Project& project, int id, int picture,
                   const std::vector<std::span<const float>>& series) {
@@ -97,6 +103,20 @@ std::optional<ShearCurve> readShearCurve(const Project& project, int id) {
         !points.readRows({"PY"}, keepHeave, curveOf(heavePicture)))
         return std::nullopt;
     curve.heave.resize(curve.displacement.size());
+    return curve;
+}
+
+ShearCurve readCurveToPeak(const Project& project, int id) {
+    int peak = 0;
+    const auto keepPeak = [&](Row row) { peak = std::max<int>(valueAs<std::int16_t>(row[0]), 0); };
+    clsDATEN(project, "G1", id).DT(pointAt(shearStressPicture, point::Peak)).read({"IPKT"}, keepPeak, 1);
+
+    ShearCurve curve;
+    const auto keepPoint = [&](Row row) {
+        curve.displacement.push_back(valueAs<float>(row[0]));
+        curve.shearStress.push_back(valueAs<float>(row[1]));
+    };
+    clsDATEN(project, "G2_2", id).DT(curveOf(shearStressPicture)).read({"PX", "PY"}, keepPoint, peak + 1);
     return curve;
 }
 
@@ -160,8 +180,7 @@ bool writeCharacteristicPoints(const Project& project, int id, int picture,
 bool moveCharacteristicPoint(const Project& project, int id, int picture, int place,
                              const CharacteristicPoint& point) {
     return clsDATEN(project, "G1", id)
-        .writeRow({{"IPKT", point.IPKT}, {"XP", point.XP}, {"YP", point.YP}},
-                  {{"IDOBJEKT", picture}, {"KEN", pointKind}, {"LFDNR", place}});
+        .writeRow({{"IPKT", point.IPKT}, {"XP", point.XP}, {"YP", point.YP}}, pointAt(picture, place));
 }
 
 } // namespace ostralim

@@ -1,6 +1,6 @@
 #include "pages/multi/second_page.h"
 
-#include "evaluation/normalised_curve.h"
+#include "evaluation/result_tables.h"
 #include "pages/common_styles.h"
 
 namespace ostralim {

@@ -1,6 +1,5 @@
 #include "pages/single/second_page.h"
 
-#include "evaluation/normalised_curve.h"
 #include "evaluation/result_tables.h"
 #include "pages/common_styles.h"
 
