@@ -1,6 +1,6 @@
 #include "evaluation/derivative.h"
 
-#include "evaluation/shear_curve.h"
+#include "evaluation/sample.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
