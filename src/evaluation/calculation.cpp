@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto title = "Auswerten/Neuberechnen";
 
-// The checks. Each answers whether the evaluation goes on.
+// The checks of the first stage. Each answers whether the evaluation goes on.
 
 bool refuse(const Project& project, const QString& reason) {
     project.prompts.warn(title, reason);
@@ -60,31 +60,6 @@ bool checkStrength(const Project& project, const CharacteristicPoint& point, con
     return check("Normalspannung  bei %1 SI%2 =", curve.normalStress[point.IPKT], negligible, "[kN/m²]") &&
            check("%1 TA%2 =", point.YP, negligible, "[kN/m²]") &&
            check("Verschiebung bei %1 U%2 =", point.XP, 0, "[mm]");
-}
-
-/// The stored curve may stem from other presets than those of now.
-bool checkStoredCurve(const Project& project, const ShearCurve& curve, TestKind kind,
-                      const EvaluationPresets& presets) {
-    if (curve.size() == 0)
-        return refuse(project, project.text("Der Versuch hat keine Scherkurve. Bitte neu berechnen!",
-                                            "The test has no shear curve. Please calculate it first!"));
-    if (kind != TestKind::SingleShearing)
-        return true;
-    if (presets.BVERF != FrictionMethod::Conventional && presets.BVERF != FrictionMethod::WithDilatancy)
-        return refuse(project,
-                      project.text("Unbekanntes Berechnungsverfahren!", "Unknown calculation method!"));
-    if (curve.size() <= presets.N) {
-        project.prompts.warn("Auswerten - Ableitungen", highestOrderMessage(0, presets.N));
-        return false;
-    }
-    return checkPointDistance(project, presets);
-}
-
-/// The places of the points mean something else in the other kind of test.
-bool checkStoredPoints(const Project& project, const CharacteristicPoints& strength, TestKind kind) {
-    return kindOf(strength).value_or(kind) == kind ||
-           refuse(project, project.text("Die Versuchsart wurde geändert. Bitte neu berechnen!",
-                                        "The kind of test has been changed. Please calculate it again!"));
 }
 
 // The first stage.
@@ -147,6 +122,33 @@ bool calculate(const Project& project, int id, const Test& test) {
         strength = strokeMaxima(curve);
     }
     return storeShearing(project, id, consolidation.back(), curve, strength, dilatancy);
+}
+
+// The checks of the second stage.
+
+/// The stored curve may stem from other presets than those of now.
+bool checkStoredCurve(const Project& project, const ShearCurve& curve, TestKind kind,
+                      const EvaluationPresets& presets) {
+    if (curve.size() == 0)
+        return refuse(project, project.text("Der Versuch hat keine Scherkurve. Bitte neu berechnen!",
+                                            "The test has no shear curve. Please calculate it first!"));
+    if (kind != TestKind::SingleShearing)
+        return true;
+    if (presets.BVERF != FrictionMethod::Conventional && presets.BVERF != FrictionMethod::WithDilatancy)
+        return refuse(project,
+                      project.text("Unbekanntes Berechnungsverfahren!", "Unknown calculation method!"));
+    if (curve.size() <= presets.N) {
+        project.prompts.warn("Auswerten - Ableitungen", highestOrderMessage(0, presets.N));
+        return false;
+    }
+    return checkPointDistance(project, presets);
+}
+
+/// The places of the points mean something else in the other kind of test.
+bool checkStoredPoints(const Project& project, const CharacteristicPoints& strength, TestKind kind) {
+    return kindOf(strength).value_or(kind) == kind ||
+           refuse(project, project.text("Die Versuchsart wurde geändert. Bitte neu berechnen!",
+                                        "The kind of test has been changed. Please calculate it again!"));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ struct Limit {
 std::optional<float> displacementBefore(const std::vector<Limit>& limits, const Derivative& slopes,
                                         int from) {
     for (const Limit& limit : limits) {
-        int k = std::max(from, 1);
+        int k = std::max(from, 1); // Slope 0 has none before it.
         while (k < slopes.size() && !limit.reachedAt(slopes, k))
             ++k;
         if (k < slopes.size() && slopes.x[k - 1] > 0)
@@ -103,7 +103,8 @@ public:
 
     /// Walks over the next run of stresses of one sign, and returns the point where it was greatest.
     std::optional<int> maximumOfNextRun() {
-        maximumWhile([](float stress) { return stress == 0; });
+        while (at_ != end_ && stresses_[at_] == 0)
+            at_ += way_;
         const float sign = direction(stresses_[at_]);
         return maximumWhile([sign](float stress) { return direction(stress) == sign; });
     }
@@ -161,6 +162,7 @@ CharacteristicPoints dilatancyPoints(const ShearCurve& curve, int N) {
             highest = k;
     }
 
+    // Where the curve never passes the middle of a slope, the point keeps the number of that slope.
     const auto pointOf = [&](const char* name, int k) {
         const auto number = pointBefore(angles.x[k], curve);
         return number ? Diagram{curve.displacement, curve.heave}.at(name, number)

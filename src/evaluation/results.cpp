@@ -43,7 +43,7 @@ float strengthAngle(Stress stress) {
     return conventionalAngle(stress).value_or(negligible);
 }
 
-/// The arc sine; nothing for a magnitude of 1 or more.
+/// The arc sine; nothing for a magnitude of 1 or more, even if only single precision makes it 1.
 std::optional<float> ARCSIN(double sine) {
     if (!(std::abs(sine) < 1) || std::abs(toSingle(sine)) == 1)
         return std::nullopt;
@@ -72,6 +72,7 @@ struct Friction {
                         "Scherwinkels an einem Dilatanzpunkt");
     }
 
+    /// `name` is that of the angle in the remark, in the genitive.
     float byMethod(Stress stress, float psi, float conventional, const QString& name) const {
         if (method == FrictionMethod::Conventional)
             return conventional;

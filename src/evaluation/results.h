@@ -18,8 +18,7 @@ struct Results {
     float SI1 = 0; ///< Normal stress.
     float U0 = 0;  ///< Shear displacement.
 
-    // At the shear strength (F) and the residual strength (R); for repeated shearing the means of two
-    // strokes.
+    // At the shear strength (F) and the residual strength (R). Repeated shearing: means of two strokes.
     float TAF = 0, TAR = 0; ///< Shear stress.
     float SIF = 0, SIR = 0; ///< Normal stress.
     float UF = 0, UR = 0;   ///< Shear displacement.

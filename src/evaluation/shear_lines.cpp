@@ -18,7 +18,7 @@ struct LineKind {
     const char* name;
     float Results::*normalStress;
     float Results::*shearStress;
-    int symbol;
+    int symbol; ///< The PSTYP of its points.
 };
 
 constexpr std::array<LineKind, std::tuple_size_v<ShearLines>> lineKinds{{

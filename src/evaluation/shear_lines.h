@@ -13,10 +13,10 @@ inline constexpr int coulombPicture = 14;
 
 /// τ = cohesion + σ tan(angle).
 struct ShearLine {
-    float cohesion = 0; ///< [kN/m²]
-    float angle = 0;    ///< [°]
-    float cohesionHalfWidth = 0;
-    float angleHalfWidth = 0;
+    float cohesion = 0;          ///< [kN/m²]
+    float angle = 0;             ///< [°]
+    float cohesionHalfWidth = 0; ///< [kN/m²]
+    float angleHalfWidth = 0;    ///< [°]
 
     /// The shear stress at a normal stress.
     double at(double normalStress) const;
@@ -30,7 +30,7 @@ enum LineNumber { PeakLine, ResidualLine };
 /// lines are stored for exactly these points; the series' BONEU is then set, for the caller to clear.
 /// Otherwise they are the stored ones, which may have been adjusted, with the half-widths about them.
 ///
-/// Nothing after a box, with no line stored. Failures of the database are thrown.
+/// Nothing after a box: no line is written, and BONEU stays set. Failures of the database are thrown.
 std::optional<ShearLines> evaluateShearLines(const Project& project, const Series& series);
 
 /// A line as it is stored (G1), with the points that it was fitted to (G2_2).

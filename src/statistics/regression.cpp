@@ -14,6 +14,9 @@ namespace {
 /// The relative rounding error of a stored value.
 constexpr double singleNoise = std::numeric_limits<float>::epsilon();
 
+/// What is left of a zero pivot when points that lie in a line were rounded to single precision.
+constexpr double collinearNoise = 8 * singleNoise;
+
 /// The F value of a plane that has just as many observations as it needs.
 constexpr float exactF = 1e6f;
 
@@ -36,10 +39,11 @@ float sumOfProducts(std::span<const float> first, std::span<const float> second)
     return total;
 }
 
+/// The plane through just as many observations as it has unknowns.
 std::optional<PlaneFit> exactPlane(Matrix observations) {
     for (auto& row : observations)
         row.insert(row.end() - 1, 1.0); // The factor of the constant.
-    const auto solution = GAUSSJORDAN(observations, 8 * singleNoise);
+    const auto solution = GAUSSJORDAN(observations, collinearNoise);
     if (!solution)
         return std::nullopt;
 
@@ -68,6 +72,7 @@ std::optional<PlaneFit> leastSquaresPlane(const Moments& moments) {
     return fit;
 }
 
+/// Adds the residuals and the half-widths.
 void addScatter(PlaneFit& fit, const Matrix& observations, const Moments& moments, float level) {
     double squares = 0;
     for (const auto& row : observations) {
@@ -85,6 +90,7 @@ void addScatter(PlaneFit& fit, const Matrix& observations, const Moments& moment
         fit.coefficientHalfWidths.push_back(toSingle(scatter / moments.deviations[j] / std::sqrt(n - 1)));
 }
 
+/// Adds R and F, as far as they exist, to a fit that has its residuals.
 void addGoodness(PlaneFit& fit, const Moments& moments) {
     const double deviation = moments.deviations.back();
     if (deviation == 0)
