@@ -96,6 +96,12 @@ float reachOf(std::span<const float> values, AxisStyle::Span span) {
     return reach;
 }
 
+std::optional<QPointF> markPoint(clsGRAFIK& diagram, float x, float y, PointSymbol symbol) {
+    diagram.mark(x, y, symbol);
+    const QPointF place = diagram.frame()->pointOf(x, y);
+    return diagram.frame()->showsSymbolAt(place) ? std::optional(place) : std::nullopt;
+}
+
 void drawLegend(clsGRAFIK& diagram, int line, PointSymbol symbol, const QString& caption) {
     const QString text = QString("{s,1}%1 ").arg(static_cast<int>(symbol)) + caption;
     diagram.TEXT({10, 5 + 3.5 * line}, text, Coordinates::Area);

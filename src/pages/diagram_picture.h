@@ -27,6 +27,9 @@ Reach storedMaxima(const Project& project, int dataset, int picture);
 /// The value furthest from zero on the side, or sides, that an axis shows; as a magnitude.
 float reachOf(std::span<const float> values, AxisStyle::Span span = AxisStyle::Positive);
 
+/// Draws a point symbol, and returns its place in mm; nothing when the axes do not show the point.
+std::optional<QPointF> markPoint(clsGRAFIK& diagram, float x, float y, PointSymbol symbol);
+
 /// Writes line 0 or 1 of a legend into the upper left corner of a diagram.
 void drawLegend(clsGRAFIK& diagram, int line, PointSymbol symbol, const QString& caption);
 

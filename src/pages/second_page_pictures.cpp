@@ -12,19 +12,17 @@ namespace {
 
 using Tests = std::span<const PlottedTest>;
 
-QString labelOf(const PlottedTest& test) {
-    return test.number ? QString::number(*test.number) : QString();
-}
-
 /// The point that carries a curve's label: a quarter of the way along, or the next one that is clear of the
-/// labels so far. Places are in mm.
-QPointF labelPlace(const NormalisedCurve& curve, const DiagramFrame& frame, const QPolygonF& taken) {
-    constexpr double labelSize = 3;
+/// points labelled so far. Places are in mm.
+QPointF labelledPoint(const NormalisedCurve& curve, const DiagramFrame& frame,
+                      const std::vector<PointLabel>& labels) {
+    constexpr double spacing = 3;
     const auto placeOf = [&](std::size_t i) { return frame.KOORDTRANS(curve.x[i], curve.y[i]); };
     const std::size_t quarter = toInteger(static_cast<double>(curve.x.size() - 1) / 4);
     for (std::size_t i = quarter; i < curve.x.size(); ++i)
-        if (std::ranges::all_of(
-                taken, [&](QPointF other) { return QLineF(other, placeOf(i)).length() >= labelSize; }))
+        if (std::ranges::all_of(labels, [&](const PointLabel& other) {
+                return QLineF(other.point, placeOf(i)).length() >= spacing;
+            }))
             return placeOf(i);
     return placeOf(quarter);
 }
@@ -34,21 +32,24 @@ void BILD21(Tests tests, const Canvas& canvas) {
     auto diagram = drawDiagram(canvas, styles::normalisedCurve(), {1, 1});
     if (!diagram)
         return;
-    QPolygonF labels;
+    const DiagramFrame& frame = *diagram->frame();
+    std::vector<PointLabel> labels;
     std::optional<Error> failure;
     for (const PlottedTest& test : tests) {
         try {
             const NormalisedCurve curve = normalisedCurve(test.curveToPeak, test.results, test.VART);
             if (curve.x.empty())
                 continue;
-            labels << labelPlace(curve, *diagram->frame(), labels);
-            diagram->TEXT(labels.last(), labelOf(test), Coordinates::Drawing,
-                          {TextX::Centre, TextY::Bottom, 40});
             diagram->POLYGON(curve.x, curve.y);
+            if (!test.number)
+                continue;
+            if (const QPointF point = labelledPoint(curve, frame, labels); frame.box.contains(point))
+                labels.push_back({point, *test.number});
         } catch (const Error& error) {
             failure = error;
         }
     }
+    drawLabels(canvas, labels, {LabelPlacing::Curves, LabelPlace::AboveLast, 40});
     if (failure)
         throw *failure;
 }
@@ -69,13 +70,15 @@ void drawValues(Tests tests, int picture, const Canvas& canvas) {
     auto diagram = drawDiagram(canvas, value.style, reach);
     if (!diagram)
         return;
-    PointLabels labels(*diagram, LabelPlace::RightBelowLast, Qt::Vertical);
+    std::vector<PointLabel> labels;
     for (const PlottedTest& test : tests) {
         if (!hasPoint(value, test))
             continue;
-        diagram->mark(test.results.*value.x, test.results.*value.y, value.symbol);
-        labels.add(test.results.*value.x, test.results.*value.y, labelOf(test));
+        const auto point = markPoint(*diagram, test.results.*value.x, test.results.*value.y, value.symbol);
+        if (point && test.number)
+            labels.push_back({*point, *test.number});
     }
+    drawLabels(canvas, labels, {LabelPlacing::Symbols, LabelPlace::RightBelowLast});
 }
 
 } // namespace

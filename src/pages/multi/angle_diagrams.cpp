@@ -2,6 +2,7 @@
 
 #include "pages/diagram_picture.h"
 #include "pages/multi/graduation.h"
+#include "pages/point_labels.h"
 #include "platform/numbers.h"
 #include "plot3d/space_diagram.h"
 #include "plot3d/space_settings.h"
@@ -89,24 +90,27 @@ void drawHeading(const Canvas& canvas, const std::vector<AngleSet>& sets) {
         drawMarkup(canvas.drawing, noticePlace, hindered->notice(), {}, {.font = {.bold = true}});
 }
 
-/// Draws one point, and from there a line to the angle given, in the way of one kit.
-using PointPainter = std::function<void(const AnglePoint& point, float toAngle, const CurveMarks& marks)>;
+/// Draws one point, and from there a line to the angle given, in the way of one kit. Answers with the place
+/// of the point in mm, when it shows.
+using PointPainter =
+    std::function<std::optional<QPointF>(const AnglePoint& point, float toAngle, PointSymbol symbol)>;
 
 void drawPoints(const Canvas& canvas, const AngleDiagram& style, const std::vector<AngleSet>& sets,
                 DrawingTools& tools, const PointPainter& draw) {
-    const bool deviations = isOn(canvas, style.deviations), numbers = isOn(canvas, style.numbers);
-    tools.SCHRIFTEINSTELLUNGEN({.size = 7});
+    const bool deviations = isOn(canvas, style.deviations);
+    std::vector<PointLabel> labels;
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if (!isOn(canvas, style.points[i]))
             continue;
         tools.LINIENEINSTELLUNGEN(sets[i].pen());
-        for (const AnglePoint& point : sets[i].fit.points)
-            draw(point, deviations ? point.fitted().value_or(point.angle) : point.angle,
-                 {.PSIT = PointChoice::First,
-                  .PSTYP = sets[i].kind.pointSymbol,
-                  .TEXT = numbers ? QString::number(point.test) : QString(),
-                  .LAGETEXT = LabelPlace::RightOfFirst});
+        for (const AnglePoint& point : sets[i].fit.points) {
+            const float toAngle = deviations ? point.fitted().value_or(point.angle) : point.angle;
+            if (const auto place = draw(point, toAngle, sets[i].kind.pointSymbol))
+                labels.push_back({*place, point.test, {{.size = 7}, sets[i].pen()}});
+        }
     }
+    if (isOn(canvas, style.numbers))
+        drawLabels(canvas, labels, {LabelPlacing::Symbols, LabelPlace::RightOfFirst});
 }
 
 Plane planeOf(const AngleFit& fit) {
@@ -229,10 +233,9 @@ void drawAngleLines(const Canvas& canvas, const AngleDiagram& style, const std::
         if (set.fit.found())
             diagram.POLYGON(onLine(left), onLine(right));
     }
-    drawPoints(canvas, style, sets, diagram, [&](const AnglePoint& point, float toAngle, CurveMarks marks) {
-        if (!diagram.frame()->showsSymbolAt(diagram.frame()->pointOf(point.x, point.angle)))
-            marks.TEXT.clear();
-        diagram.POLYGON({point.x, point.angle}, {point.x, toAngle}, marks);
+    drawPoints(canvas, style, sets, diagram, [&](const AnglePoint& point, float toAngle, PointSymbol symbol) {
+        diagram.POLYGON({point.x, point.angle}, {point.x, toAngle});
+        return markPoint(diagram, point.x, point.angle, symbol);
     });
 }
 
@@ -267,11 +270,13 @@ void drawAnglePlanes(const Canvas& canvas, const AngleDiagram& style, const std:
         drawBlock(canvas, style, sets, block, diagram);
     else
         drawWithoutBlock(canvas, style, sets, block, diagram);
-    const auto drawPoint = [&](const AnglePoint& point, float toAngle, const CurveMarks& marks) {
-        if (point.y > 0)
-            diagram.POLYGON3D({{point.x, point.y, point.angle}, {point.x, point.y, toAngle}}, marks);
-    };
-    drawPoints(canvas, style, sets, diagram, drawPoint);
+    drawPoints(canvas, style, sets, diagram, [&](const AnglePoint& point, float toAngle, PointSymbol symbol) {
+        if (point.y <= 0)
+            return std::optional<QPointF>();
+        const SpacePoint measured{point.x, point.y, point.angle};
+        diagram.POLYGON3D({measured, {point.x, point.y, toAngle}}, {PointChoice::First, symbol});
+        return std::optional(diagram.KOORDTRANSAXO(diagram.linearised(measured)));
+    });
 }
 
 } // namespace ostralim

@@ -66,18 +66,23 @@ std::vector<int> idsOf(const Series& series) {
     return ids;
 }
 
-/// One series of each curve over its displacement, with the test's number at its end.
-void drawCurves(clsGRAFIK& diagram, const std::vector<ShearCurve>& curves,
+/// One series of each curve over its displacement, with the test's number at the last point that shows.
+void drawCurves(const Canvas& canvas, clsGRAFIK& diagram, const std::vector<ShearCurve>& curves,
                 std::vector<float> ShearCurve::*ordinate, LabelPlace place) {
-    PointLabels labels(diagram, place, Qt::Horizontal);
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        const std::vector<float>& x = curves[i].displacement;
-        const std::vector<float>& y = curves[i].*ordinate;
-        if (x.empty())
-            continue;
+    const DiagramFrame& frame = *diagram.frame();
+    std::vector<PointLabel> labels;
+    for (int test = 0; test < std::ssize(curves); ++test) {
+        const std::vector<float>& x = curves[test].displacement;
+        const std::vector<float>& y = curves[test].*ordinate;
         diagram.POLYGON(x, y);
-        labels.add(x.back(), y.back(), QString::number(i));
+        for (std::size_t i = x.size(); i-- > 0;) {
+            if (const QPointF point = frame.pointOf(x[i], y[i]); frame.showsSymbolAt(point)) {
+                labels.push_back({point, test});
+                break;
+            }
+        }
     }
+    drawLabels(canvas, labels, {.subject = LabelPlacing::CurveEnds, .place = place, .box = frame.box});
 }
 
 void drawShearParameters(const Canvas& canvas, const ShearLines& lines, bool withHalfWidths) {
@@ -153,7 +158,7 @@ void mdiMSEITE1::BILD11(const Canvas& canvas) const {
     for (const auto maximum : {&Results::TAF1, &Results::TAF2})
         reach.y = std::max(reach.y, reachOf(series().values(maximum), style.y.span));
     if (auto diagram = drawDiagram(canvas, style, reach))
-        drawCurves(*diagram, curves_, &ShearCurve::shearStress, LabelPlace::RightBelowLast);
+        drawCurves(canvas, *diagram, curves_, &ShearCurve::shearStress, LabelPlace::RightBelowLast);
 }
 
 void mdiMSEITE1::BILD12(const Canvas& canvas) const {
@@ -165,12 +170,13 @@ void mdiMSEITE1::BILD12(const Canvas& canvas) const {
     auto diagram = drawDiagram(canvas, style, widestOfTests(project(), series(), style.picture, stateOf));
     if (!diagram)
         return;
-    PointLabels labels(*diagram, LabelPlace::BelowLast, Qt::Vertical);
-    for (std::size_t i = 0; i < series().tests.size(); ++i) {
-        const auto [stress, strain] = stateOf(i);
-        diagram->mark(stress, strain, PointSymbol::Cross);
-        labels.add(stress, strain, QString::number(i));
+    std::vector<PointLabel> labels;
+    for (int test = 0; test < std::ssize(series().tests); ++test) {
+        const auto [stress, strain] = stateOf(test);
+        if (const auto point = markPoint(*diagram, stress, strain, PointSymbol::Cross))
+            labels.push_back({*point, test});
     }
+    drawLabels(canvas, labels, {LabelPlacing::Symbols, LabelPlace::BelowLast});
 }
 
 void mdiMSEITE1::BILD13(const Canvas& canvas) const {
@@ -179,7 +185,7 @@ void mdiMSEITE1::BILD13(const Canvas& canvas) const {
         return Reach{reachOf(curves_[i].displacement), reachOf(curves_[i].heave, style.y.span)};
     });
     if (auto diagram = drawDiagram(canvas, style, reach))
-        drawCurves(*diagram, curves_, &ShearCurve::heave, LabelPlace::RightOfLast);
+        drawCurves(canvas, *diagram, curves_, &ShearCurve::heave, LabelPlace::RightOfLast);
 }
 
 void mdiMSEITE1::BILD14(const Canvas& canvas) const {

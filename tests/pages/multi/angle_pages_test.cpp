@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace ostralim {
 namespace {
 
@@ -50,12 +52,13 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    /// The test numbers that a diagram shows in a colour.
+    /// The test numbers that a diagram shows in a colour, sorted.
     QString numbersIn(int number, const QColor& colour) const {
         QString numbers;
         for (const auto& text : picture(number).all<Drawing::Text>())
             if (text.colour == colour && text.characters.front().isDigit())
                 numbers += text.characters;
+        std::ranges::sort(numbers);
         return numbers;
     }
 

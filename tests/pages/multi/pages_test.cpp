@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace ostralim::test {
 namespace {
 
-/// The test numbers that label a diagram's curves or points: what is written after its two captions.
+/// The test numbers that label a diagram's curves or points, sorted: what follows its two captions.
 QString labels(const Drawing& diagram) {
-    return texts(diagram).section("]", -1).remove('|');
+    QString digits = texts(diagram).section("]", -1).remove('|');
+    std::ranges::sort(digits);
+    return digits;
 }
 
 /// The tests in a table of specimens, by their sizes of 61 mm and up.
