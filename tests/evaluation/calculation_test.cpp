@@ -57,6 +57,7 @@ TEST_F(Calculation, SingleShearing) {
     EXPECT_EQ(results("TAF SIF UF PHF PSF TAR SIR UR PHR PSR"), "60,100,2,30.964,2.291,50,100,7,26.565,0");
     EXPECT_EQ(results("PSMIN PS0 PSMAX PHPSMIN PHPS0 PHPSMAX"), "-5.711,6.843,3.434,5.711,30.964,34.992");
     EXPECT_EQ(results("UPSMIN UPS0 UPSMAX W2PSMIN W2PS0 W2PSMAX SIPS0"), "0,2,3,0,-0.12,-0.08,100");
+    EXPECT_EQ(rows("SELECT round(E1, 4), round(IB, 4) FROM A1"), "0.6397,0.1667");
 
     sql("UPDATE E4 SET BVERF = 1");
     ASSERT_TRUE(KENNWERTE(project, id));
@@ -68,6 +69,11 @@ TEST_F(Calculation, SingleShearing) {
 TEST_F(Calculation, RepeatedShearing) {
     sql("UPDATE E2 SET VART = 1");
     enterReadings({0, 400, 800, 700, 0, -500, -750, 0, 600, 0, -550, 0, 500});
+    ASSERT_TRUE(evaluate());
+    EXPECT_EQ(results("TAF TAF1 TAF2 TAR TAR1 TAR2 SIF SIR"), "77.5,80,-75,57.5,60,-55,100,100");
+    EXPECT_EQ(results("PHF PHR UF UR"), "37.776,29.899,0.5,0.5");
+
+    // Followed as measured, the displacement tells the strokes apart.
     sql("UPDATE E4 SET UTYP = 1; UPDATE E3 SET NU = 1000 + 100 * (I1 = 8)");
     ASSERT_TRUE(evaluate());
     EXPECT_EQ(results("TAF TAF1 TAF2 TAR TAR1 TAR2 SIF SIR"), "77.5,80,-75,57.5,60,-55,100,105");

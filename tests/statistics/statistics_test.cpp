@@ -31,11 +31,37 @@ protected:
 
 TEST_F(Statistics, StudentTComesFromTheNearestLineOfTheTable) {
     const std::tuple<float, int, float> cases[] = {
-        {0.95f, 2, 4.303f},   {0.95f, 29, 2.045f},   {0.95f, 34, 2.042f},   {0.95f, 35, 2.021f},
-        {0.95f, 49, 2.021f},  {0.95f, 50, 2.000f},   {0.95f, 89, 2.000f},   {0.95f, 90, 1.980f},
-        {0.95f, 179, 1.980f}, {0.95f, 180, 1.960f},  {0.95f, 0, 1.960f},    {0.95f, -5, 1.960f},
-        {0.1f, 1, 0.158f},    {0.5f, 13, 0.694f},    {0.7f, 60, 1.046f},    {0.9504f, 3, 3.182f},
-        {0.99f, 10, 3.169f},  {0.995f, 1, 636.619f}, {0.995f, 200, 3.291f},
+        {0.95f, 2, 4.303f},
+        {0.95f, 29, 2.045f},
+        {0.95f, 34, 2.042f},
+        {0.95f, 35, 2.021f},
+        {0.95f, 49, 2.021f},
+        {0.95f, 50, 2.000f},
+        {0.95f, 89, 2.000f},
+        {0.95f, 90, 1.980f},
+        {0.95f, 179, 1.980f},
+        {0.95f, 180, 1.960f},
+        {0.95f, 0, 1.960f},
+        {0.95f, -5, 1.960f},
+        {0.1f, 1, 0.158f},
+        {0.5f, 13, 0.694f},
+        {0.7f, 60, 1.046f},
+        {0.9504f, 3, 3.182f},
+        {0.99f, 10, 3.169f},
+        {0.995f, 1, 636.619f},
+        {0.995f, 200, 3.291f},
+        {0.95f, 30, 2.042f},
+        {0.95f, 120, 1.980f},
+        {0.95f, 1000, 1.960f},
+        {0.5f, 1, 1.000f},
+        // Lines that are not printed, as a statistics package gives them rounded to three decimals.
+        {0.98f, 4, 3.747f},
+        {0.6f, 17, 0.863f},
+        {0.9f, 7, 1.895f},
+        {0.3f, 26, 0.390f},
+        {0.8f, 11, 1.363f},
+        {0.99f, 24, 2.797f},
+        {0.4f, 8, 0.546f},
     };
     for (auto [level, degrees, t] : cases)
         EXPECT_EQ(STUDENTT(prompts, level, degrees), t) << level << ' ' << degrees;
@@ -102,6 +128,10 @@ TEST_F(Statistics, FitsAPlane) {
     EXPECT_THAT(exact.coefficientHalfWidths, near({0, 0}));
     EXPECT_THAT(exact.residuals, near({0, 0, 0}));
     EXPECT_THAT((Values{exact.constant, exact.R.value(), exact.F.value()}), near({1, 1, 1e6f}));
+
+    // F has the factor n - 5: R² = 18/19 on four observations gives -9, and five give 0.
+    EXPECT_NEAR(fitPlane({scattered.begin(), scattered.begin() + 4}, 0.95f).value().F.value(), -9, 1e-4);
+    EXPECT_EQ(fitPlane({scattered.begin(), scattered.begin() + 5}, 0.95f).value().F, 0);
     EXPECT_EQ(prompts.take(), "");
 }
 
@@ -140,11 +170,14 @@ TEST_F(Statistics, MomentsAndElimination) {
 
     EXPECT_EQ(GAUSSJORDAN({{0, 1, 2}, {1, 1, 3}}), (std::vector{1.0, 2.0}));
     EXPECT_FALSE(GAUSSJORDAN({{1, 1, 1}, {2, 2, 2}}));
+    EXPECT_EQ(GAUSSJORDAN({{4, 2}}), (std::vector{0.5}));
 }
 
 TEST_F(Statistics, DispersionAndLogarithm) {
     const std::pair<Values, Values> cases[] = {
         {{2, 4, 4, 4, 5, 5, 7, 9}, {5, 2.13809f, 0.42762f}},
+        {{1, 2, 3}, {2, 1, 0.5f}},
+        {{5, 5, 5}, {5, 0, 0}},
         {{4}, {4, 0, 0}},
         {{-1, 1}, {0, 1.41421f, 0}},
         {{1000.1f, 1000.2f, 1000.3f}, {1000.2f, 0, 0}},
