@@ -34,6 +34,15 @@ TextAlignment alongNeighbour(int ownAngle, int neighbourAngle) {
             turned ? angle - 180 : angle};
 }
 
+/// The lower numbers of the y and the z axis share their anchor. When they would also share its side, the
+/// number of z goes to the other one.
+TextAlignment lowerNumberAlignment(SpaceAxis axis, TextAlignment alignment, const Viewpoint& viewpoint,
+                                   bool yIsNumbered) {
+    if (axis == AxisZ && yIsNumbered && (viewpoint.OY > 0) == (viewpoint.OZ > 0))
+        alignment.ARY = alignment.ARY == TextY::Bottom ? TextY::Top : TextY::Bottom;
+    return alignment;
+}
+
 } // namespace
 
 bool cls3DGRAFIK::SKALEN3D(const SpaceDescription& diagram, Scaling NR, const std::vector<SpacePoint>& data) {
@@ -113,15 +122,17 @@ void cls3DGRAFIK::drawBoxAxis(SpaceAxis axis, const Viewpoint& viewpoint) {
         return;
     const SpaceAxis neighbour = axis == AxisX ? AxisY : AxisX;
     const QPointF outwards = -viewpoint.direction(neighbour);
-    const auto write = [&](QPointF place, const QString& text) {
-        TEXT3D(place, text, Coordinates::Drawing,
-               alongNeighbour(viewpoint.angle(axis), viewpoint.angle(neighbour)));
+    const TextAlignment alignment = alongNeighbour(viewpoint.angle(axis), viewpoint.angle(neighbour));
+    const auto write = [&](QPointF place, const QString& text, TextAlignment aligned) {
+        TEXT3D(place, text, Coordinates::Drawing, aligned);
     };
     const Axis& description = diagram_.axes[axis];
     const Scale& scale = scales_[axis];
-    write(origin + numberDistance * outwards, formatNumber(scale.limits.MIN, description.ESKZ));
-    write(origin + along + numberDistance * outwards, formatNumber(scale.limits.MAX, description.ESKZ));
-    write(origin + along / 2 + boxTitleDistance * outwards, description.ETEXT);
+    write(origin + numberDistance * outwards, formatNumber(scale.limits.MIN, description.ESKZ),
+          lowerNumberAlignment(axis, alignment, viewpoint, diagram_.axes[AxisY].EAXE != 0));
+    write(origin + along + numberDistance * outwards, formatNumber(scale.limits.MAX, description.ESKZ),
+          alignment);
+    write(origin + along / 2 + boxTitleDistance * outwards, description.ETEXT, alignment);
 
     for (const float tick : scale.ticks) {
         const QPointF place = KOORDTRANSAXO(onAxis(axis, tick));

@@ -74,15 +74,18 @@ TEST_F(SpaceDiagram, DrawsThreeSolidAndNineDottedEdgesWithTicksPointingOutwards)
 
 TEST_F(SpaceDiagram, WritesTheNumbersAlongTheNeighbouringAxisAndAwayFromTheBox) {
     for (const auto& [OY, angle, endsAtTheAxis] :
-         {std::tuple{30, 30, true}, {120, -60, false}, {240, 60, false}}) {
+         {std::tuple{30, 30, true}, {120, -60, false}, {240, 60, false}, {-27, -27, true}}) {
         SCOPED_TRACE(OY);
         drawing.clear();
         settings.viewpoint.OY = OY;
         drawFrame();
-        const Drawing::Text number = drawing.all<Drawing::Text>().front();
-        EXPECT_EQ(number.angle, angle);
-        EXPECT_NEAR(QLineF(diagram.KOORDTRANSAXO({}), number.corner).length(),
+        const auto texts = drawing.all<Drawing::Text>();
+        EXPECT_EQ(texts[0].angle, angle);
+        EXPECT_NEAR(QLineF(diagram.KOORDTRANSAXO({}), texts[0].corner).length(),
                     2 + (endsAtTheAxis ? textWidth("0", {}) : 0), 0.01);
+        // The lower numbers of y and z share their anchor, and stand on either side of it.
+        ASSERT_EQ(texts.size(), 6);
+        EXPECT_NEAR(QLineF(texts[2].corner, texts[4].corner).length(), textHeight({}), 0.01);
     }
 }
 

@@ -9,8 +9,14 @@ Axis followingTheData(ScaleType type) {
     Axis axis = defaultSpaceAxis();
     axis.EBOMIN = axis.EBOMAX = true;
     axis.ESKT = type;
-    if (type == ScaleType::Logarithmic)
-        axis.ELMIN = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1, 2, 3, 4, 5, 10};
+    if (type == ScaleType::Logarithmic) {
+        // 0.08, 0.09, 0.1, 0.2, ..., 0.9, 1, 2, ..., 10, 20, ..., 100
+        axis.ELMIN = {0.08f, 0.09f};
+        for (const float decade : {0.1f, 1.f, 10.f})
+            for (int multiple = 1; multiple < 10; ++multiple)
+                axis.ELMIN.push_back(decade * multiple);
+        axis.ELMIN.push_back(100);
+    }
     return axis;
 }
 
@@ -27,12 +33,12 @@ TEST(SpaceScale, SnapsToTheListsAndAlwaysLeavesARange) {
         {Linear, {5, 5}, {5, 6}, 2},
         {Linear, {-4, -1}, {0, 1}, 2},
         {Linear, {0, 250}, {0, 100}, 10},
-        {Logarithmic, {0.35f, 4.2f}, {0.3f, 5}, 7},
-        {Logarithmic, {0.3f, 40}, {0.3f, 10}, 8},
+        {Logarithmic, {0.35f, 4.2f}, {0.3f, 5}, 11},
+        {Logarithmic, {0.3f, 400}, {0.3f, 100}, 25},
         {Logarithmic, {2, 2}, {2, 3}, 1},
-        {Logarithmic, {10, 10}, {5, 10}, 1},
-        {Logarithmic, {20, 40}, {5, 10}, 1},
-        {Logarithmic, {0.01f, 0.02f}, {0.1f, 0.2f}, 1},
+        {Logarithmic, {100, 100}, {90, 100}, 1},
+        {Logarithmic, {200, 400}, {90, 100}, 1},
+        {Logarithmic, {0.01f, 0.02f}, {0.08f, 0.09f}, 1},
     };
     for (const auto& [type, data, limits, intervals] : cases) {
         SCOPED_TRACE(testing::PrintToString(data));
