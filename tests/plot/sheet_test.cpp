@@ -19,8 +19,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <cmath>
-
 namespace ostralim::test {
 namespace {
 
@@ -31,19 +29,19 @@ constexpr double resolution = 8;
 
 class Sheet : public ProjectFixture {
 protected:
-    Sheet() {
+    void SetUp() override {
         sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (7, 'A', 1)");
         const DiagramSettings margins{.RL = 14, .RR = 4, .RO = 4, .RU = 12};
         for (const int picture : {11, 12, 13})
             storeDiagramSettings(project, 7, picture, margins);
         storeDiagramSettings(project, 7, 14, {.RL = 4, .RR = 14, .RO = 12, .RU = 4});
-        storeStoredObjects();
+        storeObjects();
         draw();
     }
 
     /// A text, a polyline and a circle that picture 11 keeps in the database; the latter two are cut by
     /// all four edges.
-    void storeStoredObjects() {
+    void storeObjects() {
         sql("INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, SG, FB, XP, YP, TXT, WI, ARX, ARY) VALUES"
             " (7, 11, 0, 1, 7, 12, 7.5, 60, 'gespeichert {g,1}a', 30, 1, 1);"
             "INSERT INTO G2_1 (ID, IDOBJEKT, KEN, LFDNR, LA, FB, LB, PSTYP, PSIT, TXT, LAGETEXT) VALUES"
