@@ -14,6 +14,7 @@ QPolygonF transposed(QPolygonF points) {
 }
 
 /// `overhang` is the share of the distance to its neighbour by which an outer bar passes its point.
+/// A bar's top runs through its point, also where the points go back and forth.
 QPolygonF bars(const QPolygonF& points, double baseLine, double overhang) {
     const qsizetype last = points.size() - 1;
     if (last < 1)
@@ -25,7 +26,9 @@ QPolygonF bars(const QPolygonF& points, double baseLine, double overhang) {
     QPolygonF outline(QList{QPointF(left, baseLine)});
     for (qsizetype i = 0; i <= last; ++i) {
         const double right = i < last ? std::midpoint(points[i].x(), points[i + 1].x()) : beyond(i, i - 1);
-        outline << QPointF(left, points[i].y()) << QPointF(right, points[i].y());
+        for (const QPointF corner : {QPointF(left, points[i].y()), points[i], QPointF(right, points[i].y())})
+            if (corner != outline.last())
+                outline << corner;
         left = right;
     }
     return outline << QPointF(left, baseLine);
