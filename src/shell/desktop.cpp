@@ -11,12 +11,24 @@
 namespace ostralim {
 namespace {
 
-/// Whether the desktop knows a program for the file. Without one xdg-open falls back on a web browser
-/// or on nothing, and a caller that does not wait for it never learns.
-bool hasViewer(const QString& path) {
+/// What xdg-mime answers to a query, or nothing when it fails.
+QString queried(const QStringList& arguments) {
     QProcess query;
-    query.start("xdg-mime", {"query", "default", QMimeDatabase().mimeTypeForFile(path).name()});
-    return query.waitForFinished(5000) && !query.readAllStandardOutput().trimmed().isEmpty();
+    query.start("xdg-mime", QStringList{"query"} + arguments);
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).section(';', 0, 0).trimmed();
+}
+
+/// Whether the desktop knows a program for the file. Without one xdg-open falls back on a web browser
+/// or on nothing, and a caller that does not wait for it never learns. The type is the one that
+/// xdg-open itself will see: our documents are rich text under the name of a Word file, and without
+/// a desktop environment it goes by the content, not by the name.
+bool hasViewer(const QString& path) {
+    QString type = queried({"filetype", path});
+    if (type.isEmpty())
+        type = QMimeDatabase().mimeTypeForFile(path).name();
+    return !queried({"default", type}).isEmpty();
 }
 
 } // namespace

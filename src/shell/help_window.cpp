@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(std::vector<Topic> topics, Language language, QWidget& ow
     for (const Topic& topic : topics_)
         contents_->addItem(topic.title);
     contents_->setSpacing(3);
-    contents_->setFixedWidth(contents_->sizeHintForColumn(0) + 30);
+    contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->document()->setDocumentMargin(16);
     connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
         text_->setMarkdown(row < 0 ? QString() : topics_[row].markdown);
@@ -70,6 +70,8 @@ HelpWindow::HelpWindow(std::vector<Topic> topics, Language language, QWidget& ow
     columns->addWidget(contents_);
     columns->addWidget(text_, 1);
     body->addLayout(columns);
+    // Only now has the list the font in which its titles are measured.
+    contents_->setFixedWidth(contents_->sizeHintForColumn(0) + 30);
     offerOnlyClose(Wording{"Schließen", "Close"}.in(language));
     allowResizing();
     resize(900, 640);

@@ -4,6 +4,8 @@
 #include "shell/program_fixture.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace ostralim {
@@ -61,6 +63,8 @@ TEST_F(Help, OpensAtTheContentsAndFromTheOfferToCompactAtItsTopic) {
         copyFile(built("TQB.HLP"), installed("TQB.HLP"));
         menus().mnuHILFE->trigger();
         EXPECT_TRUE(shownText().startsWith(contents)) << shownText();
+        const auto* topics = window().findChild<QListWidget*>();
+        EXPECT_EQ(topics->horizontalScrollBar()->maximum(), 0) << "a title is cut";
 
         sql("CREATE TABLE ballast AS SELECT zeroblob(10500000)");
         prompts.answers = {Answer::No};
