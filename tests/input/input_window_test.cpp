@@ -121,7 +121,7 @@ TEST_F(InputWindow, AsksAboutAMissingWaterContent) {
     window.general->txtWG->clear();
     prompts.answers = {Answer::Cancel, Answer::Ok};
     EXPECT_FALSE(window.OK(1));
-    EXPECT_TRUE(prompts.take().startsWith("OK: VB-Fehler: 13\n"));
+    EXPECT_EQ(prompts.take(), "OK: VB-Fehler: 13\nTypen unverträglich");
     EXPECT_EQ(rows("SELECT * FROM E1"), "");
     EXPECT_TRUE(window.OK(1));
     EXPECT_EQ(rows("SELECT WG FROM E2"), "0");
