@@ -45,6 +45,8 @@ Error::Error(ErrorNumber number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number) {}
 
 Error Error::about(ErrorNumber number, const QString& subject) {
+    if (subject.isEmpty())
+        return Error(number);
     return {number, standardText(number) + ": " + subject};
 }
 

@@ -27,7 +27,7 @@ public:
     /// With the standard description of the number.
     explicit Error(ErrorNumber number);
     Error(ErrorNumber number, const QString& description);
-    /// With the standard description followed by the file or value that it is about.
+    /// With the standard description followed by the file or value that it is about, if there is one.
     static Error about(ErrorNumber number, const QString& subject);
 
     ErrorNumber number() const { return number_; }

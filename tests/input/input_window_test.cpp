@@ -104,6 +104,20 @@ TEST_F(InputWindow, ReplacesAllStoredReadings) {
     EXPECT_FALSE(show(1).readings->msgFLX->isEnabled());
 }
 
+TEST_F(InputWindow, OpensATestThatHasOnlyItsLabel) {
+    sql("INSERT INTO E1 (ID, KEN) VALUES (3, 'X')");
+    const mdiEINGABE& window = show(3);
+    const GeneralTab& general = *window.general;
+    EXPECT_EQ(window.txtKEN->text(), "X");
+    EXPECT_EQ(general.txtWG->text(), "0,000");
+    EXPECT_EQ(general.txtHP->text(), "");
+    EXPECT_EQ(general.cboVART->currentIndex(), 0);
+    EXPECT_EQ(general.cboPF->currentIndex(), 0);
+    EXPECT_TRUE(general.optBORHS[1]->isChecked() && general.optBOELEK[0]->isChecked());
+    EXPECT_FALSE(window.readings->msgFLX->isEnabled());
+    EXPECT_EQ(prompts.take(), "");
+}
+
 TEST_F(InputWindow, KeepsTheOldDatasetWholeWhenAValueCannotBeStored) {
     mdiEINGABE& window = show();
     enterForces(window, {"1", "2"});
@@ -121,7 +135,7 @@ TEST_F(InputWindow, AsksAboutAMissingWaterContent) {
     window.general->txtWG->clear();
     prompts.answers = {Answer::Cancel, Answer::Ok};
     EXPECT_FALSE(window.OK(1));
-    EXPECT_TRUE(prompts.take().startsWith("OK: VB-Fehler: 13\n"));
+    EXPECT_EQ(prompts.take(), "OK: VB-Fehler: 13\nTypen unverträglich");
     EXPECT_EQ(rows("SELECT * FROM E1"), "");
     EXPECT_TRUE(window.OK(1));
     EXPECT_EQ(rows("SELECT WG FROM E2"), "0");

@@ -101,6 +101,14 @@ TEST_F(DatasetMenu, ATakenLabelIsOverwrittenOnlyOnRequestAndOnlyAsAWhole) {
     EXPECT_EQ(active(), "2,ä'1");
 }
 
+TEST_F(DatasetMenu, SavingATestAgainKeepsItsResults) {
+    choose(menus().mnuOEFFNEN);
+    saveAs("A7");
+    EXPECT_EQ(prompts.take(), "OK: Soll der vorhandene Datensatz A7 überschrieben werden?");
+    EXPECT_EQ(active(), "7,A7");
+    EXPECT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 7"), "0");
+}
+
 TEST_F(DatasetMenu, OpeningAndDiscardingChangeNothingWorthSaving) {
     choose(menus().mnuOEFFNEN);
     EXPECT_EQ(input().txtKOM->text(), "Ton");
