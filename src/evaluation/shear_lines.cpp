@@ -88,21 +88,33 @@ ShearLine withHalfWidths(Prompts& prompts, const StoredLine& stored, float level
     return line;
 }
 
+/// The stored lines, while the series is evaluated and they were fitted to exactly its points. Otherwise
+/// the series is marked as awaiting its evaluation.
+std::optional<std::vector<StoredLine>> currentLines(const Project& project, const Series& series) {
+    if (!isEvaluated(project.cnnX, seriesId))
+        return std::nullopt;
+    std::vector<StoredLine> stored = readStoredLines(project);
+    if (belongTo(stored, series))
+        return stored;
+    rowsOf(project, "A1").write({{"BONEU", true}});
+    return std::nullopt;
+}
+
 } // namespace
 
 double ShearLine::at(double normalStress) const {
     return cohesion + normalStress * std::tan(angle * radiansPerDegree);
 }
 
-std::optional<ShearLines> evaluateShearLines(const Project& project, const Series& series) {
-    if (isEvaluated(project.cnnX, seriesId)) {
-        const std::vector<StoredLine> stored = readStoredLines(project);
-        if (belongTo(stored, series))
-            return ShearLines{withHalfWidths(project.prompts, stored[PeakLine], series.presets.AL),
-                              withHalfWidths(project.prompts, stored[ResidualLine], series.presets.AL)};
-    }
+bool awaitsFit(const Project& project, const Series& series) {
+    return !currentLines(project, series);
+}
 
-    rowsOf(project, "A1").write({{"BONEU", true}});
+std::optional<ShearLines> evaluateShearLines(const Project& project, const Series& series) {
+    if (const auto stored = currentLines(project, series))
+        return ShearLines{withHalfWidths(project.prompts, (*stored)[PeakLine], series.presets.AL),
+                          withHalfWidths(project.prompts, (*stored)[ResidualLine], series.presets.AL)};
+
     const auto lines = fit(project.prompts, series);
     if (lines)
         store(project, series, *lines);

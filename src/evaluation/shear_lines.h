@@ -26,9 +26,13 @@ struct ShearLine {
 using ShearLines = std::array<ShearLine, 2>;
 enum LineNumber { PeakLine, ResidualLine };
 
-/// The lines of the series. They are fitted and stored when the series awaits its evaluation, or when no
-/// lines are stored for exactly these points; the series' BONEU is then set, for the caller to clear.
-/// Otherwise they are the stored ones, which may have been adjusted, with the half-widths about them.
+/// Whether the lines of the series have to be fitted: it awaits its evaluation, or no lines are stored for
+/// exactly its points. In the second case its BONEU is set, so that it starts afresh everywhere.
+bool awaitsFit(const Project& project, const Series& series);
+
+/// The lines of the series. They are fitted and stored when it awaits a fit; the series' BONEU is then
+/// set, for the caller to clear. Otherwise they are the stored ones, which may have been adjusted, with
+/// the half-widths about them.
 ///
 /// Nothing after a box: no line is written, and BONEU stays set. Failures of the database are thrown.
 std::optional<ShearLines> evaluateShearLines(const Project& project, const Series& series);

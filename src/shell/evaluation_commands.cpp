@@ -1,6 +1,7 @@
 #include "shell/evaluation_commands.h"
 
 #include "evaluation/calculation.h"
+#include "evaluation/shear_lines.h"
 #include "input/series_presets_dialog.h"
 #include "pages/result_page.h"
 #include "shell/selection_dialog.h"
@@ -88,9 +89,8 @@ void EvaluationCommands::showResults(Guard& guard) {
 }
 
 void EvaluationCommands::evaluateSeries(Guard& guard) {
-    if (!checkMembers())
+    if (!checkMembers() || !askForSeriesPresets())
         return;
-    askForSeriesPresets();
 
     ShownProgress progress(window_);
     const LongWork work;
@@ -112,7 +112,7 @@ bool EvaluationCommands::checkMembers() {
     });
 }
 
-void EvaluationCommands::askForSeriesPresets() {
+bool EvaluationCommands::askForSeriesPresets() {
     Database& database = project_.cnnX;
     provideSeries(database);
     if (isNull(database.scalar("SELECT IDM FROM M1 WHERE IDM = 1"))) {
@@ -121,8 +121,12 @@ void EvaluationCommands::askForSeriesPresets() {
                                    project_.text("Kommentar: ", "Comment: "), {});
         database.execute("INSERT INTO M1 (IDM, KOM) VALUES (1, ?)", {comment.value_or("")});
     }
-    if (!isEvaluated(database, seriesId))
+    const std::optional<Series> series = readSeries(project_);
+    if (!series)
+        return false;
+    if (awaitsFit(project_, *series))
         frmMVORGABEN(project_, &window_).ask();
+    return true;
 }
 
 bool EvaluationCommands::provide(PageChain chain, Guard& guard) {

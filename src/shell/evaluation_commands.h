@@ -18,7 +18,8 @@ private:
 
     int activeId() const;
     bool checkMembers();
-    void askForSeriesPresets();
+    /// The comment of a new series, and its presets when it is to be fitted. False after a box.
+    bool askForSeriesPresets();
 
     /// Has the pages loaded, unless they are and nothing has changed since. True when all of them are whole.
     bool provide(PageChain chain, Guard& guard);

@@ -1,3 +1,4 @@
+#include "input/series_presets_dialog.h"
 #include "pages/result_page.h"
 #include "platform/files.h"
 #include "program_fixture.h"
@@ -26,6 +27,21 @@ protected:
         emit menus().mnuAUSWERTEN->aboutToShow();
         ASSERT_TRUE(entry->isEnabled());
         entry->trigger();
+    }
+    /// Runs "&MBerechnen", and tells how often it asked for the presets of the series, closing them
+    /// unchanged.
+    int calculateSeries() {
+        int asked = 0;
+        QTimer whileCalculating;
+        QObject::connect(&whileCalculating, &QTimer::timeout, [&] {
+            if (auto* presets = dynamic_cast<frmMVORGABEN*>(QApplication::activeModalWidget())) {
+                ++asked;
+                presets->reject();
+            }
+        });
+        whileCalculating.start(1);
+        choose(menus().mnuMBERECHNEN);
+        return asked;
     }
     QString inFront() const { return window().activeChild().objectName(); }
     QString result(const QString& column) const { return rows("SELECT " + column + " FROM A1 WHERE ID = 1"); }
@@ -107,8 +123,7 @@ TEST_F(Pages, SettingsThatCannotBeStoredEndTheLoadingWithoutAFloodOfBoxes) {
 
 TEST_F(Pages, ASeriesIsRedrawnAndPrintedOnAFullDisk) {
     sql("UPDATE E1 SET AKT = ID < 6; INSERT INTO M1 (IDM, EB, SI0, SIB, AL) VALUES (1, 0.5, 1, 100, 0.95)");
-    QTimer::singleShot(0, [] { dynamic_cast<QDialog&>(*QApplication::activeModalWidget()).done(0); });
-    choose(menus().mnuMBERECHNEN);
+    calculateSeries();
     ASSERT_EQ(window().loaded<ResultPage>().size(), 4);
     {
         const test::FullDisk full(0);
@@ -127,10 +142,35 @@ TEST_F(Pages, ASeriesTakesOnlyEvaluatedTests) {
     EXPECT_EQ(inFront(), "mdiAUTOSTART");
 }
 
+TEST_F(Pages, ASeriesIsFittedWithItsPresetsWhenTheStoredLinesAreNotItsOwn) {
+    sql("UPDATE E1 SET AKT = ID < 4; INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
+    const auto calculate = [&] {
+        const int asked = calculateSeries();
+        window().stbMAIN_PanelClick(Panel::ClosePages);
+        return asked;
+    };
+    const auto lines = [&] { return rows("SELECT XP, YP FROM G1 WHERE ID = 0 ORDER BY LFDNR"); };
+    EXPECT_EQ(calculate(), 1);
+    const QString fitted = lines();
+    sql("UPDATE G1 SET XP = 1 WHERE ID = 0 AND LFDNR = 0");
+    EXPECT_EQ(calculate(), 0);
+    EXPECT_TRUE(lines().startsWith("1,")) << "an adjusted line is kept";
+
+    for (const char* change :
+         {"DELETE FROM G2_2 WHERE ID = 0 AND LFDNR = 1 AND PKTNR = 2", "UPDATE E1 SET AKT = ID < 3"}) {
+        sql(change);
+        EXPECT_EQ(calculate(), 1) << change;
+        EXPECT_EQ(calculate(), 0) << change;
+    }
+    EXPECT_NE(lines(), fitted);
+    EXPECT_EQ(rows("SELECT LFDNR, count(*) FROM G2_2 WHERE ID = 0 GROUP BY LFDNR"), "0,2; 1,2");
+    EXPECT_EQ(prompts.take(), "");
+}
+
 TEST_F(Pages, ASeriesWithoutAFitShowsNoPageAndStaysUnevaluated) {
     sql("UPDATE E1 SET AKT = 1 WHERE ID < 4; UPDATE A1 SET SIF = 100;"
         "INSERT INTO A1 (ID, BONEU) VALUES (0, 0); INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
-    choose(menus().mnuMBERECHNEN);
+    EXPECT_EQ(calculateSeries(), 1) << "the lines are missing";
     EXPECT_THAT(prompts.take().toStdString(), HasSubstr("Lineare Regression"));
     EXPECT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 0"), "1");
     EXPECT_EQ(inFront(), "mdiAUTOSTART");
