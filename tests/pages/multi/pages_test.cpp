@@ -119,6 +119,14 @@ TEST_F(SeriesPages, NineTestsFitAndTwelveScrollOnScreenAndPaper) {
     EXPECT_EQ(specimens(first->DRUCKEN().value()), "64 65 66 67 68 69 70 71 72");
 }
 
+TEST_F(SeriesPages, TheSpecimenTableGivesTheSaturationInPerCentAsTheTestsOwnPageDoes) {
+    sql("UPDATE E2 SET RHS = RHD WHERE ID = 2; UPDATE E2 SET RHD = NULL WHERE ID = 3");
+    ASSERT_TRUE(calculate());
+    // Number, size, dry density, water content and saturation; the void ratios are not known.
+    const QString table = texts(picture(15));
+    EXPECT_TRUE(table.endsWith("|0|61,0|1,600|20,0|80,8|1|62,0|1,600|20,0|100,0|2|63,0|20,0")) << table;
+}
+
 TEST_F(SeriesPages, TheDialogsSetTheLimitsAndSwitchesOfTheSeries) {
     sql("UPDATE E2 SET VART = 1 WHERE ID = 3; UPDATE M1 SET BO1 = 1");
     ASSERT_TRUE(calculate());
