@@ -32,6 +32,7 @@ TEST_F(SeriesPages, ShowTheShearParametersOfTheTestsThatTheyName) {
         EXPECT_TRUE(printed.contains(part)) << printed;
     for (const int number : {11, 12, 13, 21, 22, 24, 25, 26})
         EXPECT_EQ(labels(picture(number)), "012") << number;
+    EXPECT_TRUE(texts(picture(12)).split('|').contains("1,2")) << "the strain axis ends at 1.2 %, not at 1";
 
     sql("UPDATE E1 SET AKT = 0 WHERE ID = 3");
     ASSERT_TRUE(calculate());
