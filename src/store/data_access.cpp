@@ -33,13 +33,26 @@ QString shown(const Value& value) {
     }
 }
 
+bool isContainment(const clsDATEN::Criterion& criterion) {
+    return std::holds_alternative<QString>(criterion.value) && criterion.comparison == "LIKE";
+}
+
 QString comparisonOf(const clsDATEN::Criterion& criterion) {
     const QString column = quoted(criterion.column);
+    if (isContainment(criterion))
+        return column + R"( LIKE '%' || ? || '%' ESCAPE '\')";
     if (std::holds_alternative<QString>(criterion.value))
-        return criterion.comparison == "LIKE" ? column + " LIKE '%' || ? || '%'"
-                                              : column + " = ? COLLATE LABEL";
+        return column + " = ? COLLATE LABEL";
     const QStringList known{"<", ">", "<=", ">=", "<>"};
     return column + (known.contains(criterion.comparison) ? criterion.comparison : "=") + '?';
+}
+
+/// The value as the comparison takes it: a text that is to be contained matches "%" and "_" as such.
+Value parameterOf(const clsDATEN::Criterion& criterion) {
+    if (!isContainment(criterion))
+        return criterion.value;
+    QString text = std::get<QString>(criterion.value);
+    return text.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
 }
 
 } // namespace
@@ -234,7 +247,7 @@ bool clsDATEN::IDKRIT(std::vector<int>& IDKR, const std::vector<Criterion>& crit
         if (isNull(criterion.value))
             continue;
         conditions += (parameters.empty() ? " WHERE " : " AND ") + comparisonOf(criterion);
-        parameters.push_back(criterion.value);
+        parameters.push_back(parameterOf(criterion));
     }
 
     std::vector<int> found;

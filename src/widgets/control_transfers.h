@@ -25,6 +25,8 @@ struct Text {
     /// A drop-down list can only show one of its entries; it shows none for any other text.
     static void set(QComboBox& box, const Value& value);
     template <class Control> static void set(Control& control, const Value& value) { control.setText(valueAs<QString>(value)); }
+    /// A label would take a stored text with "<" in it for HTML.
+    static void set(QLabel& label, const Value& value) { label.setTextFormat(Qt::PlainText); label.setText(valueAs<QString>(value)); }
 };
 
 /// 0 clear, 1 ticked, 2 greyed.

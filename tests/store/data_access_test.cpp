@@ -135,6 +135,8 @@ TEST_F(DataAccess, AnswersQuestionsAboutKeys) {
     EXPECT_TRUE(datasets.IDKRIT(ids, {{"KEN", "b", "LIKE"}, {"ID", 2, ">"}}));
     EXPECT_EQ(ids, (std::vector{9, 3}));
     EXPECT_FALSE(datasets.IDKRIT(ids, {{"KEN", "a", "like"}}));
+    for (const char* uncontained : {"a_", "%", "\\"})
+        EXPECT_FALSE(datasets.IDKRIT(ids, {{"KEN", uncontained, "LIKE"}})) << uncontained;
     EXPECT_TRUE(datasets.IDKRIT(ids, {{"ID", 5, "> 0 OR 1 ="}}));
     EXPECT_EQ(ids, std::vector{5});
 }

@@ -43,6 +43,11 @@ TEST_F(ControlTransfers, FillAListWithoutSelectingAndMatchItsEntriesExactly) {
     EXPECT_EQ(devices.currentIndex(), -1);
     DTFMT(clsDATEN(project, "E2", 2), "GER", devices);
     EXPECT_EQ(devices.currentIndex(), 1);
+
+    sql("UPDATE E2 SET GER = '<b>A</b>'");
+    QLabel label;
+    EXPECT_TRUE(DTFL(clsDATEN(project, "E2", 2), "GER", label));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
 }
 
 } // namespace
