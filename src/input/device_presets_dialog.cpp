@@ -79,6 +79,7 @@ void frmVVORGABEN::accept() {
         return;
     const GridModel& cells = *msgFLX->EFLX;
     std::vector<int> codes;
+    // A disabled grid holds no device, so the shape of its empty row is not asked for.
     for (int row = 0; cells.inUse() && row < cells.rowCount(); ++row) {
         codes.push_back(static_cast<int>(shapes().indexOf(cells.EMATRIX(row, shapeColumn))));
         if (codes.back() < 0) {

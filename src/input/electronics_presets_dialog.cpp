@@ -94,6 +94,8 @@ frmVEVORGABEN::frmVEVORGABEN(const Project& project, QWidget* parent)
                                       new clsFLX(project, zeroValueColumns())},
       cmdLOESCHEN(new QPushButton("Löschen")), project_(project) {
     txtKOM->setMaxLength(commentLength);
+    // Enter in the name box loads a configuration; saving takes a click on OK, or Enter on it.
+    cmdOK->setDefault(false);
     msgFLX[0]->EBOH = false;
     msgFLX[1]->Index = 1;
     arrange();

@@ -60,6 +60,11 @@ TEST_F(ElectronicsPresets, AreSavedWithNineAssignmentsAndLoadedByTheirName) {
     EXPECT_TRUE(dialog.optZ1[1]->isChecked() && dialog.txtKENZ1KZ->isVisible());
     EXPECT_TRUE(shown(*dialog.msgFLX[0]->EFLX).contains("; TU|3|2|||0,00001|; "));
     EXPECT_EQ(shown(*dialog.msgFLX[1]->EFLX), "0||||1,5|");
+
+    dialog.cboAKVK->setFocus();
+    type("\ba\r"); // Enter loads as well, and saves nothing.
+    EXPECT_EQ(dialog.txtKENZ1KZ->text(), "GO");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(prompts.take(), "");
 }
 
