@@ -176,6 +176,12 @@ TEST_F(Import, NeverOverwritesAReading) {
     EXPECT_EQ(shown(cells), "0|||7,0|; 1|||8,0|; 2|||9,0|");
 }
 
+TEST_F(Import, GivesOneValueToEveryColumnThatTakesItsPosition) {
+    configure("ZL = 3, TZS = ';'", "('TU', 1, 'a', 'N', 1), ('UU', 1, 'a1', 'N', 0.001)");
+    EXPECT_TRUE(import("x;a1500N;..\ny;a-12,0N;.."));
+    EXPECT_EQ(shown(cells), "0|||1500,0|0,500; 1|||-12,0|0,012");
+}
+
 TEST_F(Import, LeavesDatesAsReadWhenThePatternLacksAPart) {
     configure("ZL = 3, TZS = ';', DATUM = 'TT.MM', UHRZEIT = 'hh:mm:ss'",
               "('Datum', 0, '', '', 1), ('TU', 1, '', '', 1)");
