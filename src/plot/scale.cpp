@@ -75,28 +75,32 @@ Scale linearScale(const Axis& axis, Limits limits, Scaling NR) {
     return scale;
 }
 
+/// A limit without a logarithm stands where 1 does, and is numbered as 1.
+float standing(float limit) {
+    return limit > 0 ? limit : 1;
+}
+
 /// The limits, and between them the powers of ten (count 1) or their multiples as well (count 10).
 std::vector<float> decades(Limits limits, int count) {
     constexpr int largestExponent = 10;
     if (count != 1 && count != 10)
         return {};
-    std::vector<float> values{limits.MIN};
+    std::vector<float> values{standing(limits.MIN)};
     for (int exponent = -largestExponent; exponent <= largestExponent; ++exponent) {
         for (int multiple = 1; multiple <= (count == 1 ? 1 : 9); ++multiple) {
             const auto value = static_cast<float>(multiple * std::pow(10.0, exponent));
-            // A lower limit without a logarithm stands where 1 does.
-            if (value > (limits.MIN > 0 ? limits.MIN : 1) && value < limits.MAX)
+            if (value > values.front() && value < limits.MAX)
                 values.push_back(value);
         }
     }
-    values.push_back(limits.MAX);
+    values.push_back(standing(limits.MAX));
     return values;
 }
 
 Scale logarithmicScale(const Axis& axis, Limits limits) {
     Scale scale = undivided(axis, limits, 0);
     const int IT = countFor(axis.ELIT, 0);
-    scale.ticks = IT == 0 ? std::vector{limits.MIN} : decades(limits, IT);
+    scale.ticks = IT == 0 ? std::vector{standing(limits.MIN)} : decades(limits, IT);
     if (scale.GIT <= IT)
         scale.gridLines = decades(limits, scale.GIT);
     if (scale.ZL == scale.GIT)

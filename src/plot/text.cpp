@@ -20,7 +20,8 @@ double shareBefore(TextY alignment) {
     return alignment == TextY::Middle ? 0.5 : alignment == TextY::Bottom ? 1 : 0;
 }
 
-/// How far a segment lies below the line, in heights of its font.
+/// How far a segment lies below the line, in heights of its font. Greek letters come from the text's
+/// own face and share its baseline, so they need no lift.
 double drop(MarkupSegment::Kind kind) {
     switch (kind) {
     case MarkupSegment::Subscript:

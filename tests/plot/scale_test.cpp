@@ -102,6 +102,8 @@ TEST(LogarithmicScale, NumbersTheLimitsAndThePowersOfTen) {
     // Stored limits snap as well, and within one decade no tick lies outside them.
     axis.EBOMIN = axis.EBOMAX = false;
     EXPECT_EQ(listed(ACHSENSKALA(axis, {0.25f, 0.45f}, {}, Scaling::FromStored).ticks), "0,2 0,3 0,4 0,5");
+    // A stored limit of 0 has no logarithm: it stands where 1 does, and is numbered so.
+    EXPECT_EQ(listed(ACHSENSKALA(axis, {0, 10}, {}, Scaling::FromStored).numbers), "1 10");
 }
 
 } // namespace
