@@ -67,6 +67,7 @@ TEST_F(Pages, AMovedPointCountsAtTheNextCalculationAndARecalculationUndoesIt) {
     const QString peak = result("TAF");
     choose(menus().mnuBERECHNEN);
     EXPECT_EQ(inFront(), "mdiSEITE1");
+    EXPECT_TRUE(window().stbMAIN.panel(Panel::Cad).isVisible());
     EXPECT_FALSE(menus().mnuDATEI->isEnabled());
     EXPECT_TRUE(window().workspace().hasUnsavedChanges());
     const ChildWindow* page = &window().activeChild();
@@ -110,6 +111,8 @@ TEST_F(Pages, ASeriesIsRedrawnAndPrintedOnAFullDisk) {
     QTimer::singleShot(0, [] { dynamic_cast<QDialog&>(*QApplication::activeModalWidget()).done(0); });
     choose(menus().mnuMBERECHNEN);
     ASSERT_EQ(window().loaded<ResultPage>().size(), 4);
+    EXPECT_TRUE(window().stbMAIN.panel(Panel::ClosePages).isVisible());
+    EXPECT_FALSE(window().stbMAIN.panel(Panel::Cad).isVisible());
     {
         const test::FullDisk full(0);
         for (ResultPage* page : window().loaded<ResultPage>()) {
