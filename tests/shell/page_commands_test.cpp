@@ -142,7 +142,7 @@ TEST_F(Pages, ASeriesWithoutAFitShowsNoPageAndStaysUnevaluated) {
 
 TEST_F(Pages, TheNavigatorKeepsToThePagesAndClosesWithThem) {
     choose(menus().mnuBERECHNEN);
-    for (auto [typed, page] : {std::pair{"9", "mdiSEITE2"}, {"x", "mdiSEITE1"}}) {
+    for (auto [typed, page] : {std::pair{"x", "mdiSEITE1"}, {"9", "mdiSEITE2"}}) {
         frmANZEIGEN navigator(Language::German, window(), nullptr);
         navigator.setAttribute(Qt::WA_DeleteOnClose, false);
         navigator.txtSEITE->setText(typed);
@@ -150,8 +150,9 @@ TEST_F(Pages, TheNavigatorKeepsToThePagesAndClosesWithThem) {
         EXPECT_EQ(inFront(), page);
     }
     window().stbMAIN_PanelClick(Panel::ShowPage);
-    const QDialog* navigator = window().findChild<QDialog*>();
+    const auto* navigator = window().findChild<frmANZEIGEN*>();
     EXPECT_TRUE(navigator->isVisible());
+    EXPECT_EQ(navigator->txtSEITE->text(), "2"); // The page in front.
     window().stbMAIN_PanelClick(Panel::ClosePages);
     EXPECT_FALSE(navigator->isVisible());
     EXPECT_EQ(window().childWindows().size(), 1);
