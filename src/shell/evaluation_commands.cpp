@@ -73,7 +73,7 @@ void EvaluationCommands::recalculate(Guard& guard) {
             return;
         if (provide(PageChain::SingleTest, guard))
             guard.step([&] { markEvaluated(project_.cnnX, id); });
-        present();
+        present(PageChain::SingleTest);
     }
     progress.finish();
 }
@@ -83,7 +83,7 @@ void EvaluationCommands::showResults(Guard& guard) {
     {
         const LongWork work;
         provide(PageChain::SingleTest, guard);
-        present();
+        present(PageChain::SingleTest);
     }
     progress.finish();
 }
@@ -101,7 +101,7 @@ void EvaluationCommands::evaluateSeries(Guard& guard) {
         return;
     }
     progress.finish();
-    present();
+    present(PageChain::Series);
     window_.menus.mnuEXTRAS->setEnabled(false);
 }
 
@@ -138,9 +138,9 @@ bool EvaluationCommands::provide(PageChain chain, Guard& guard) {
     return whole_;
 }
 
-void EvaluationCommands::present() {
+void EvaluationCommands::present(PageChain chain) {
     window_.workspace().markChanged();
-    pages_.showPages();
+    pages_.showPages(chain);
     loadedAt_ = whole_ ? changeCount() : Value();
 }
 

@@ -24,7 +24,7 @@ private:
     /// Has the pages loaded, unless they are and nothing has changed since. True when all of them are whole.
     bool provide(PageChain chain, Guard& guard);
     /// Whatever was loaded comes to the front.
-    void present();
+    void present(PageChain chain);
     Value changeCount() const;
 
     frmMAIN& window_;

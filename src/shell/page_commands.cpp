@@ -35,12 +35,16 @@ void PageCommands::setPanelsVisible(bool visible) {
         window_.setPanelVisible(panel, visible);
 }
 
-void PageCommands::showPages() {
+void PageCommands::showPages(PageChain chain) {
     const std::vector<ResultPage*> pages = window_.loaded<ResultPage>();
     if (pages.empty())
         return;
-    setPanelsVisible(true);
+    const bool panelsAfterPage = chain == PageChain::SingleTest;
+    if (!panelsAfterPage)
+        setPanelsVisible(true);
     window_.showChild(*pages.front());
+    if (panelsAfterPage)
+        setPanelsVisible(true);
     window_.menus.mnuDATEI->setEnabled(false);
 }
 

@@ -37,11 +37,16 @@ frmANZEIGEN::frmANZEIGEN(Language language, WindowHost& host, QWidget* parent)
     body->addLayout(grid);
 
     adjustSize();
+    placeInCorner();
+}
+
+void frmANZEIGEN::placeInCorner() {
     move(screen()->geometry().bottomRight() - QPoint(width() * 3 / 2, height() * 2));
 }
 
 bool frmANZEIGEN::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        placeInCorner(); // Wherever it was moved to, it comes back.
         txtSEITE->setFocus();
         txtSEITE->selectAll();
     }

@@ -22,6 +22,8 @@ public:
 
 private:
     bool event(QEvent* event) override;
+    /// Near the lower right corner of the screen.
+    void placeInCorner();
     /// Makes the field hold the number of a page, and answers it.
     int settleNumber();
 

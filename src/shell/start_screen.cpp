@@ -50,6 +50,7 @@ mdiAUTOSTART::mdiAUTOSTART(Language language, WindowHost& host)
 }
 
 void mdiAUTOSTART::resizeEvent(QResizeEvent*) {
+    // In pixels of 15 twips: 200, 1000 and 345 twips.
     constexpr int edge = 13, foot = 67, barHeight = 23, smallestHeight = 560;
 
     fraKOPF->setGeometry(width() / 100, edge, width() * 98 / 100, fraKOPF->sizeHint().height());
@@ -57,8 +58,8 @@ void mdiAUTOSTART::resizeEvent(QResizeEvent*) {
                    static_cast<int>((height() - lblTITEL->height()) / 2.75));
     lblUNTERTITEL->move((width() - lblUNTERTITEL->width()) / 2,
                         lblTITEL->y() + lblUNTERTITEL->height() * 115 / 100);
-    lblVERSION->move(2 * edge, height() - foot);
-    pgbBERECHNEN->setGeometry(2 * edge, lblVERSION->y() - 3 * barHeight, width() / 4, barHeight);
+    lblVERSION->move(edge, height() - foot);
+    pgbBERECHNEN->setGeometry(edge, lblVERSION->y() - 3 * barHeight, width() / 4, barHeight);
 
     // The picture grows with the window, as far as the title beside it leaves room.
     const double scale = std::min(static_cast<double>(height()) / smallestHeight, width() / 790.0);

@@ -83,6 +83,7 @@ TEST_F(Pages, AMovedPointCountsAtTheNextCalculationAndARecalculationUndoesIt) {
     const QString peak = result("TAF");
     choose(menus().mnuBERECHNEN);
     EXPECT_EQ(inFront(), "mdiSEITE1");
+    EXPECT_TRUE(window().stbMAIN.panel(Panel::Cad).isVisible());
     EXPECT_FALSE(menus().mnuDATEI->isEnabled());
     EXPECT_TRUE(window().workspace().hasUnsavedChanges());
     const ChildWindow* page = &window().activeChild();
@@ -125,6 +126,8 @@ TEST_F(Pages, ASeriesIsRedrawnAndPrintedOnAFullDisk) {
     sql("UPDATE E1 SET AKT = ID < 6; INSERT INTO M1 (IDM, EB, SI0, SIB, AL) VALUES (1, 0.5, 1, 100, 0.95)");
     calculateSeries();
     ASSERT_EQ(window().loaded<ResultPage>().size(), 4);
+    EXPECT_TRUE(window().stbMAIN.panel(Panel::ClosePages).isVisible());
+    EXPECT_FALSE(window().stbMAIN.panel(Panel::Cad).isVisible());
     {
         const test::FullDisk full(0);
         for (ResultPage* page : window().loaded<ResultPage>()) {
@@ -179,7 +182,7 @@ TEST_F(Pages, ASeriesWithoutAFitShowsNoPageAndStaysUnevaluated) {
 
 TEST_F(Pages, TheNavigatorKeepsToThePagesAndClosesWithThem) {
     choose(menus().mnuBERECHNEN);
-    for (auto [typed, page] : {std::pair{"9", "mdiSEITE2"}, {"x", "mdiSEITE1"}}) {
+    for (auto [typed, page] : {std::pair{"x", "mdiSEITE1"}, {"9", "mdiSEITE2"}}) {
         frmANZEIGEN navigator(Language::German, window(), nullptr);
         navigator.setAttribute(Qt::WA_DeleteOnClose, false);
         navigator.txtSEITE->setText(typed);
@@ -187,8 +190,9 @@ TEST_F(Pages, TheNavigatorKeepsToThePagesAndClosesWithThem) {
         EXPECT_EQ(inFront(), page);
     }
     window().stbMAIN_PanelClick(Panel::ShowPage);
-    const QDialog* navigator = window().findChild<QDialog*>();
+    const auto* navigator = window().findChild<frmANZEIGEN*>();
     EXPECT_TRUE(navigator->isVisible());
+    EXPECT_EQ(navigator->txtSEITE->text(), "2"); // The page in front.
     window().stbMAIN_PanelClick(Panel::ClosePages);
     EXPECT_FALSE(navigator->isVisible());
     EXPECT_EQ(window().childWindows().size(), 1);

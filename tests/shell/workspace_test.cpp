@@ -73,6 +73,15 @@ TEST_F(Lifecycle, SaysWhyItCannotStart) {
     EXPECT_EQ(boxes(), "TQB: Program TQB can used only via the frame program!");
 }
 
+TEST_F(Lifecycle, SpeaksEnglishOnlyInAnEnglishLocale) {
+    for (auto [locale, file] :
+         {std::pair{"en_GB", "&File"}, {"de_AT", "&Datei"}, {"fr_FR", "&Datei"}, {"C", "&Datei"}}) {
+        const test::ScopedLocale scope(locale);
+        ASSERT_TRUE(start());
+        EXPECT_EQ(menus().mnuDATEI->title(), file) << locale;
+    }
+}
+
 TEST_F(Lifecycle, OffersALeftoverOnlyInItsOwnProjectAndThenAsksToSaveIt) {
     start("P1");
     addDataset("A");
