@@ -70,14 +70,13 @@ std::optional<Drawing> ResultPage::DRUCKEN() {
     const LongWork work;
     Drawing sheet;
     Guard guard(project_.prompts, QString("Drucken von Seite %1").arg(number_.number), Guard::VbFehler);
-    if (!SEITENKOPFFUSS(sheet, true))
-        return std::nullopt;
+    // Cancel at the box of the header or of a picture leaves only that one unfinished; the rest is printed.
+    SEITENKOPFFUSS(sheet, true);
     for (Slot& slot : slots_) {
         if (slot.picture.hidden)
             continue;
         Drawing picture;
-        if (!record(slot, picture, false, true))
-            return std::nullopt;
+        record(slot, picture, false, true);
         guard.step([&] { sheet.place(picture, slot.picture.place.topLeft() + slot.picture.printShift); });
         if (guard.cancelled())
             return std::nullopt;
@@ -86,9 +85,8 @@ std::optional<Drawing> ResultPage::DRUCKEN() {
     return sheet;
 }
 
-bool ResultPage::SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const {
-    Guard guard(project_.prompts, "Kopffusszeile", Guard::VbFehler);
-    guard.step([&] {
+void ResultPage::SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const {
+    Guard(project_.prompts, "Kopffusszeile", Guard::VbFehler).step([&] {
         const auto subject = heading();
         if (!subject)
             return;
@@ -111,11 +109,10 @@ bool ResultPage::SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const {
         }
         frame.KOPFFUSSZEILE(sheet, onPaper ? sheetSize : screenSheet);
     });
-    return !guard.cancelled();
 }
 
-/// Runs a picture's routine; false on Cancel.
-bool ResultPage::record(Slot& slot, Drawing& drawing, bool BONEU, bool onPaper) const {
+/// Runs a picture's routine.
+void ResultPage::record(Slot& slot, Drawing& drawing, bool BONEU, bool onPaper) const {
     const Picture& picture = slot.picture;
     Guard guard(project_.prompts, QString("Bild %1").arg(picture.number), Guard::VbFehler);
     // The settings that it writes reach the file in one go, also when it fails half way.
@@ -127,7 +124,6 @@ bool ResultPage::record(Slot& slot, Drawing& drawing, bool BONEU, bool onPaper) 
         });
         settings.commit();
     });
-    return !guard.cancelled();
 }
 
 void ResultPage::drawOnScreen(Slot& slot, bool BONEU) {

@@ -56,7 +56,7 @@ public:
     /// Reads, computes and draws. False, or a thrown Error, when a failure ended it early.
     virtual bool load() = 0;
 
-    /// The page on a sheet of A4 landscape. Nothing when the user cancelled at an error box.
+    /// The page on a sheet of A4 landscape. Nothing when the user cancelled at the box of printing itself.
     std::optional<Drawing> DRUCKEN();
     /// Applies colours and switches, and draws the page anew.
     void KONTEXT(const PageLook& look);
@@ -89,8 +89,8 @@ private:
         QScrollBar* scrollBar = nullptr; ///< Made when the picture first asks for it.
     };
 
-    bool SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const; ///< Header and footer; false on Cancel.
-    bool record(Slot& slot, Drawing& drawing, bool BONEU, bool onPaper) const;
+    void SEITENKOPFFUSS(Drawing& sheet, bool onPaper) const; ///< Header and footer.
+    void record(Slot& slot, Drawing& drawing, bool BONEU, bool onPaper) const;
     void drawOnScreen(Slot& slot, bool BONEU = false);
     void drawAll(bool BONEU, const std::function<void(const Picture&)>& afterEach);
     void updateScrollBar(Slot& slot);

@@ -125,9 +125,12 @@ TEST_F(Pictures, APeakWithoutDisplacementGivesOneBoxAndAnEmptyFrame) {
     for (const auto& path : picture(21).all<Drawing::Path>())
         EXPECT_EQ(path.points.size(), 2);
 
-    EXPECT_TRUE(second->DRUCKEN());
+    // Cancel leaves the picture, not the printing.
     prompts.answers = {Answer::Cancel};
-    EXPECT_FALSE(second->DRUCKEN());
+    const auto printed = second->DRUCKEN();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(prompts.take().startsWith("Bild 21: VB-Fehler: 11\n"));
+    EXPECT_TRUE(texts(*printed).contains("u/u") && texts(*printed).contains("max")) << texts(*printed);
 }
 
 TEST_F(Pictures, OnlyAPictureWithoutSettingsStartsFromItsDefaults) {
