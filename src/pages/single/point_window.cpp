@@ -55,7 +55,9 @@ mdiCHARPKT::mdiCHARPKT(const Project& project, WindowHost& host, int dataset, in
       txtX_(named<QLineEdit>("txtX")), txtY_(named<QLineEdit>("txtY")) {
     createControls();
     connect(cboPOLYNR_, &QComboBox::activated, this, [this](int polygon) {
-        Guard(this->project.prompts, errorTitle, Guard::VbFehler).step([&] { choosePolygon(polygon); });
+        Guard(this->project.prompts, errorTitle, Guard::VbFehlerNoBlank).step([&] {
+            choosePolygon(polygon);
+        });
     });
     connect(cboCHARPKT_, &QComboBox::currentIndexChanged, this, &mdiCHARPKT::showChosenPoint);
     connect(picBILD, &PictureBox::dragged, this, &mdiCHARPKT::follow);
@@ -99,7 +101,7 @@ void mdiCHARPKT::createControls() {
 }
 
 void mdiCHARPKT::load() {
-    Guard guard(project.prompts, errorTitle, Guard::VbFehler);
+    Guard guard(project.prompts, errorTitle, Guard::VbFehlerNoBlank);
     guard.step([this] {
         opening_ = readCharacteristicPoints(project, dataset, picture).value_or(CharacteristicPoints());
         points_ = opening_;

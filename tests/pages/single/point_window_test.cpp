@@ -119,6 +119,15 @@ TEST_F(PointWindow, DeclinesWithoutPointsAndWidensAFlatDerivative) {
     EXPECT_EQ(rows("SELECT * FROM G1 WHERE IDOBJEKT = 13"), "");
 }
 
+TEST_F(PointWindow, ACurveThatIsNotStoredGivesOneBox) {
+    ASSERT_TRUE(calculate());
+    sql("DELETE FROM G2_2 WHERE IDOBJEKT = 13");
+    doubleClick({50, 120});
+    EXPECT_EQ(host.front->objectName(), "mdiCHARPKT");
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_TRUE(prompts.take().startsWith("Vollbild: VB-Fehler:9\n"));
+}
+
 TEST_F(PointWindow, ThereIsOnlyOneAndItsPanelCanBeDragged) {
     open(11);
     ChildWindow* window = host.front;
