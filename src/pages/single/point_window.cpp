@@ -59,7 +59,9 @@ mdiCHARPKT::mdiCHARPKT(const Project& project, WindowHost& host, int dataset, in
             choosePolygon(polygon);
         });
     });
-    connect(cboCHARPKT_, &QComboBox::currentIndexChanged, this, &mdiCHARPKT::showChosenPoint);
+    // Choosing the kind that is chosen already also brings the crosshair back to its stored point.
+    for (const auto chosen : {&QComboBox::currentIndexChanged, &QComboBox::activated})
+        connect(cboCHARPKT_, chosen, this, &mdiCHARPKT::showChosenPoint);
     connect(picBILD, &PictureBox::dragged, this, &mdiCHARPKT::follow);
     connect(picBILD, &PictureBox::pressed, this, [this](QPointF mouse, Qt::MouseButton button) {
         if (button == Qt::LeftButton)

@@ -48,6 +48,10 @@ TEST_F(PointWindow, AMovedPeakCountsFromTheNextLoading) {
     EXPECT_EQ(crosshair(), "3,5 115");
     sql("ALTER TABLE away1 RENAME TO G1; ALTER TABLE away2 RENAME TO G2_2; ALTER TABLE away3 RENAME TO G0");
 
+    emit control<QComboBox>("cboCHARPKT").activated(0);
+    EXPECT_EQ(crosshair(), "2,5 110");
+    dragTo(3.6 / 12, 118.0 / 150);
+
     press("cmdUEBERNEHMEN");
     EXPECT_EQ(storedPoint(0), "4,4,110");
     EXPECT_EQ(rows("SELECT TAF, BONEU FROM A1"), "120,0");
