@@ -72,19 +72,31 @@ struct Test {
 
 std::optional<Test> readTest(const Project& project, int id) {
     const auto setUp = readSetUp(project, id);
-    auto readings = setUp ? readReadings(project, id) : std::nullopt;
-    const auto presets = readings ? readEvaluationPresets(project, id) : std::nullopt;
+    if (!setUp)
+        return std::nullopt;
+    project.progress.setValue(8);
+    auto readings = readReadings(project, id);
+    if (!readings)
+        return std::nullopt;
+    project.progress.setValue(36);
+    const auto presets = readEvaluationPresets(project, id);
     if (!presets)
         return std::nullopt;
+    project.progress.setValue(42);
     return Test{*setUp, std::move(*readings), *presets};
 }
 
 bool storeShearing(const Project& project, int id, const SampleState& start, const ShearCurve& curve,
                    const CharacteristicPoints& strength, const CharacteristicPoints& dilatancy) {
     Transaction transaction(project.cnnX);
+    if (!strength.empty()) // Single shearing has one point more to write.
+        project.progress.setValue(dilatancy.empty() ? 50 : 48);
     if (!writeCharacteristicPoints(project, id, shearStressPicture, strength) ||
-        !writeCharacteristicPoints(project, id, heavePicture, dilatancy) ||
-        !writeStartValues(project, id, start))
+        !writeCharacteristicPoints(project, id, heavePicture, dilatancy))
+        return false;
+    if (!strength.empty())
+        project.progress.setValue(58);
+    if (!writeStartValues(project, id, start))
         return false;
     project.progress.setValue(60);
     if (!writeShearCurve(project, id, curve))
@@ -158,7 +170,6 @@ bool clsBERECHNEN::BERECHNUNG() const {
     Guard(project_.prompts, product::shortName, Guard::VbFehlerNoBlank).step([&] {
         project_.progress.setValue(0);
         const auto test = readTest(project_, id_);
-        project_.progress.setValue(42);
         stored = test && calculate(project_, id_, *test);
     });
     if (stored)
@@ -180,20 +191,30 @@ bool KENNWERTE(const Project& project, int id, const ShearCurve& curve) {
     if (kind != TestKind::SingleShearing && kind != TestKind::RepeatedShearing)
         return true;
 
+    // Single shearing has more to read and to write, and its bar goes further.
+    const bool single = kind == TestKind::SingleShearing;
     project.progress.setValue(30);
     const auto strength = readCharacteristicPoints(project, id, shearStressPicture);
-    const auto dilatancy = strength ? readCharacteristicPoints(project, id, heavePicture) : std::nullopt;
-    if (!dilatancy || !checkStoredCurve(project, curve, kind, *presets) ||
-        !checkStoredPoints(project, *strength, kind))
+    if (!strength)
+        return false;
+    project.progress.setValue(single ? 42 : 50);
+    const auto dilatancy = readCharacteristicPoints(project, id, heavePicture);
+    if (!dilatancy)
+        return false;
+    if (single)
+        project.progress.setValue(60);
+    if (!checkStoredCurve(project, curve, kind, *presets) || !checkStoredPoints(project, *strength, kind))
         return false;
 
-    const Findings findings = kind == TestKind::SingleShearing
-                                  ? singleShearingResults(curve, *strength, *dilatancy, *presets)
-                                  : Findings{repeatedShearingResults(curve, *strength)};
+    const Findings findings = single ? singleShearingResults(curve, *strength, *dilatancy, *presets)
+                                     : Findings{repeatedShearingResults(curve, *strength)};
     for (const QString& remark : findings.remarks)
         project.prompts.ask({product::shortName, remark, Icon::None});
-    project.progress.setValue(85);
-    return writeResults(project, id, findings.results, kind);
+    project.progress.setValue(single ? 65 : 55);
+    if (!writeResults(project, id, findings.results, kind))
+        return false;
+    project.progress.setValue(single ? 85 : 80);
+    return true;
 }
 
 } // namespace ostralim

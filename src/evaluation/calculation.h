@@ -23,7 +23,7 @@ private:
 };
 
 /// The second stage: derives strengths, angles and brittleness from the characteristic points as they are
-/// stored now, and writes them into A1. Moves the progress from 30 to 85.
+/// stored now, and writes them into A1. Moves the progress from 30 to 85, for repeated shearing to 80.
 /// False after a box, with nothing written. Throws Overflow, and TypeMismatch for a damaged table.
 bool KENNWERTE(const Project& project, int id);
 /// The same for a caller that has read the curve already.

@@ -158,9 +158,11 @@ bool writeResults(const Project& project, int id, const Results& results, TestKi
 }
 
 bool writeShearCurve(const Project& project, int id, const ShearCurve& curve) {
-    return writePolygon(project, id, shearStressPicture,
-                        {curve.displacement, curve.shearStress, curve.normalStress}) &&
-           writePolygon(project, id, heavePicture, {curve.displacement, curve.heave});
+    if (!writePolygon(project, id, shearStressPicture,
+                      {curve.displacement, curve.shearStress, curve.normalStress}))
+        return false;
+    project.progress.setValue(76);
+    return writePolygon(project, id, heavePicture, {curve.displacement, curve.heave});
 }
 
 bool writeCharacteristicPoints(const Project& project, int id, int picture,

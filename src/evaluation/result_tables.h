@@ -25,6 +25,7 @@ bool writeConsolidation(const Project& project, int id, std::span<const SampleSt
 bool writeStartValues(const Project& project, int id, const SampleState& start);
 /// The other results that this kind of test has.
 bool writeResults(const Project& project, int id, const Results& results, TestKind kind);
+/// Moves the progress to 76 between the two pictures.
 bool writeShearCurve(const Project& project, int id, const ShearCurve& curve);
 /// Replaces all points of a picture.
 bool writeCharacteristicPoints(const Project& project, int id, int picture,

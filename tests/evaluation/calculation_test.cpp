@@ -81,6 +81,28 @@ TEST_F(Calculation, RepeatedShearing) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(Calculation, MovesTheProgressForwardsAndTo100OnlyWhenItSucceeds) {
+    using Values = std::vector<float>;
+    const std::tuple<const char*, Values, Values> cases[] = {
+        {"", {0, 8, 36, 42, 46, 48, 58, 60, 76, 100}, {30, 42, 60, 65, 85}},
+        {"UPDATE E2 SET VART = 1", {0, 8, 36, 42, 46, 50, 58, 60, 76, 100}, {30, 50, 55, 80}},
+        {"UPDATE E2 SET VART = 2", {0, 8, 36, 42, 46, 60, 76, 100}, {}},
+        {"UPDATE E2 SET FST = 700", {0, 8, 36, 42}, {}},
+    };
+    for (const auto& [change, calculation, results] : cases) {
+        enterTest();
+        sql(change);
+        progress.values.clear();
+        EXPECT_EQ(calculate(), calculation.back() == 100) << change;
+        EXPECT_EQ(std::exchange(progress.values, {}), calculation) << change;
+        if (calculation.back() == 100) {
+            EXPECT_TRUE(KENNWERTE(project, id));
+            EXPECT_EQ(progress.values, results) << change;
+        }
+    }
+    prompts.take();
+}
+
 TEST_F(Calculation, AMovedPointCountsUntilTheNextCalculation) {
     sql("UPDATE E3 SET NU = 1400 WHERE I1 = 4");
     ASSERT_TRUE(calculate());

@@ -13,6 +13,13 @@ namespace ostralim::test {
 /// The rows of a query as text, the same in every locale: "1,2.5,abc; 2,,def". A Null is empty.
 QString dump(Database& database, const QString& sql);
 
+/// Keeps every value that the progress bar was given.
+struct RecordedProgress : Progress {
+    void setValue(float percent) override { values.push_back(percent); }
+
+    std::vector<float> values;
+};
+
 /// An empty project "P1" with empty presets, in a temporary folder.
 class ProjectFixture : public testing::Test {
 protected:
@@ -23,7 +30,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedPrompts prompts;
-    Progress progress;
+    RecordedProgress progress;
     Database database;
     Database presets;
     Project project;
