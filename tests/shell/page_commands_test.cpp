@@ -145,6 +145,21 @@ TEST_F(Pages, ASeriesTakesOnlyEvaluatedTests) {
     EXPECT_EQ(inFront(), "mdiAUTOSTART");
 }
 
+TEST_F(Pages, ASeriesAsksForItsCommentOnlyWhileItHasNoPresets) {
+    sql("UPDATE E1 SET AKT = ID < 3");
+    prompts.inputs = {std::nullopt};
+    EXPECT_EQ(calculateSeries(), 1);
+    EXPECT_EQ(prompts.take(), "Mehrfachauswertung: Kommentar: ");
+    EXPECT_EQ(rows("SELECT IDM, KOM = '' FROM M1"), "1,1") << "a cancelled box leaves the comment empty";
+    EXPECT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 0"), "0");
+
+    window().stbMAIN_PanelClick(Panel::ClosePages);
+    sql("UPDATE M1 SET KOM = 'Damm Nord'");
+    EXPECT_EQ(calculateSeries(), 0);
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(rows("SELECT KOM FROM M1"), "Damm Nord");
+}
+
 TEST_F(Pages, ASeriesIsFittedWithItsPresetsWhenTheStoredLinesAreNotItsOwn) {
     sql("UPDATE E1 SET AKT = ID < 4; INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
     const auto calculate = [&] {

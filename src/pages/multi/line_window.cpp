@@ -102,7 +102,7 @@ QLineEdit* mdiAUSGG::createBox(const QString& name, double& value, void (EditedL
 }
 
 void mdiAUSGG::load() {
-    Guard(project.prompts, title, Guard::VbFehler).step([this] {
+    Guard(project.prompts, title, Guard::VbFehlerNoBlank).step([this] {
         const auto limits = pageSettings();
         if (!limits)
             return;

@@ -114,5 +114,13 @@ TEST_F(LineWindow, WithoutALineNothingCanBeEdited) {
     EXPECT_EQ(boxes().trimmed() + stored() + prompts.take(), "");
 }
 
+TEST_F(LineWindow, AFailedLoadingIsReportedAndLeavesNothingToEdit) {
+    sql("DROP TABLE G2_2");
+    open();
+    const QString box = prompts.take();
+    EXPECT_TRUE(box.startsWith("Ausgleichsgeraden: VB-Fehler:3000")) << box;
+    EXPECT_FALSE(control<QLineEdit>("txtA").isEnabled());
+}
+
 } // namespace
 } // namespace ostralim::test
