@@ -143,7 +143,7 @@ TEST_F(AnglePages, WithoutAReferenceValueOnlyTheCoefficientsAreMissing) {
     EXPECT_TRUE(says(32, "fehlt die Bezugsspannung") && says(32, "σ| [kN/m²]"));
     EXPECT_TRUE(says(34, "Schergerade|–|–|Restschergerade|–|–"));
     EXPECT_TRUE(says(41, "fehlen die Bezugswerte"));
-    EXPECT_TRUE(says(42, "4|0,620|150,0|36,10|36,44|-0,34"));
+    EXPECT_TRUE(says(42, "4|0,620|150|36,10|36,44|-0,34"));
     EXPECT_EQ(numbersIn(41, Qt::red), "01234");
 }
 
