@@ -68,6 +68,8 @@ QWidget* DiagramDialog::createTab(const SettingsTab& tab) {
         grid->addWidget(new QLabel(field.unit), row++, 2);
     }
     grid->setHorizontalSpacing(12);
+    // A typed box takes the width of its column, which must not leave it narrower than the lists.
+    grid->setColumnMinimumWidth(1, editorWidth);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);
     return page;

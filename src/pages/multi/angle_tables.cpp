@@ -59,7 +59,8 @@ clsTABELLE emptyTestTable(const std::vector<AngleSet>& sets) {
         add("", sets.front().y.symbol, sets.front().y.unit, "0.000", Double);
     for (const AngleSet& set : sets) {
         const QString symbol = set.kind.symbol;
-        add(set.kind.name, set.x.symbol, set.x.unit, set.x.isRelative ? "0.00" : "0.0", Single);
+        // Stresses in kN/m² are whole numbers in the narrow columns: "1000,0" would not fit.
+        add(set.kind.name, set.x.symbol, set.x.unit, set.x.isRelative ? "0.00" : "0", Single);
         add("", symbol, "[°]", "0.00", Single);
         add("", "ber.", "[°]", "0.00", Single);
         add("", "{g,1}D" + symbol, "[°]", "0.00", Double);

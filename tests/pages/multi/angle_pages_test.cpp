@@ -4,6 +4,7 @@
 #include "support/fake_host.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -142,7 +143,7 @@ TEST_F(AnglePages, WithoutAReferenceValueOnlyTheCoefficientsAreMissing) {
     EXPECT_TRUE(says(32, "fehlt die Bezugsspannung") && says(32, "σ| [kN/m²]"));
     EXPECT_TRUE(says(34, "Schergerade|–|–|Restschergerade|–|–"));
     EXPECT_TRUE(says(41, "fehlen die Bezugswerte"));
-    EXPECT_TRUE(says(42, "4|0,620|150,0|36,10|36,44|-0,34"));
+    EXPECT_TRUE(says(42, "4|0,620|150|36,10|36,44|-0,34"));
     EXPECT_EQ(numbersIn(41, Qt::red), "01234");
 }
 
@@ -150,6 +151,11 @@ TEST_F(AnglePages, WhatTheDialogsSetSurvivesTheNextLoading) {
     calculate();
     const AngleDiagram style{41, {{"BO1", ""}, {"BO2", ""}}, {"BO3", ""}, {"BO4", ""}};
     DiagramDialog planeDialog(project, 0, anglePlanesDialog("", style), nullptr);
+    planeDialog.show();
+    const QWidget* scales = planeDialog.findChild<QLineEdit*>("txtZMAX")->parentWidget();
+    for (const QLineEdit* box : scales->findChildren<QLineEdit*>())
+        for (const QLabel* label : scales->findChildren<QLabel*>())
+            EXPECT_FALSE(label->geometry().intersects(box->geometry())) << label->text().toStdString();
     planeDialog.findChild<QLineEdit*>("txtOY")->setText("40");
     planeDialog.findChild<QLineEdit*>("txtZMAX")->setText("55");
     planeDialog.findChild<QCheckBox*>("chkBO2")->setChecked(false);
