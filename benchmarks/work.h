@@ -2,8 +2,8 @@
 
 #include "projects.h"
 
-/// The work that is measured. Each routine starts the program afresh, does the work once as a user
-/// would, checks that it was done, and answers the seconds that it took.
+/// The work that is measured. Each routine but insertReadings starts the program afresh, does the work
+/// once as a user would, checks that it was done, and answers the seconds that it took.
 namespace ostralim::bench {
 
 /// The unit F: SQLite alone inserts the long test's readings into E3 with one prepared statement in one

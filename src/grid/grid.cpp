@@ -244,7 +244,7 @@ void clsFLX::keyPressEvent(QKeyEvent* event) {
         if (EBOH && currentIndex() == EFLX->index(EFLX->rowCount() - 1, EFLX->columnCount() - 1))
             run(editing, [&] { appendRow(); });
     } else if (event == QKeySequence::Copy || event == QKeySequence::Paste) {
-        if (blockEditing)
+        if (editsBlocks)
             event == QKeySequence::Copy ? copy() : paste();
     } else if (startsTyping(*event)) {
         BEARBEITEN(event->text());
@@ -271,7 +271,7 @@ void clsFLX::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier)
         clearSelection();
     QTableView::mousePressEvent(event);
-    if (blockEditing && onHandle && event->button() == Qt::LeftButton)
+    if (editsBlocks && onHandle && event->button() == Qt::LeftButton)
         fillAnchor_ = cell;
     viewport()->setCursor(fillAnchor_.isValid() ? Qt::CrossCursor : Qt::ArrowCursor);
 }

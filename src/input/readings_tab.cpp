@@ -55,7 +55,7 @@ ReadingsTab::ReadingsTab(const Project& project)
       cmdH(gridButton(project.text("Zeile einfügen", "Insert row"), &clsFLX::ZEILEEINFUEGEN)),
       cmdELEK(new QPushButton(project.text("Übernehmen", "Apply"))), fraELEK(electronicsFrame(project)),
       project_(project) {
-    msgFLX->blockEditing = true;
+    msgFLX->editsBlocks = true;
     msgFLX->SCHRIFTEINSTELLUNGEN({}, gridFontSize);
 
     auto* side = new QVBoxLayout;

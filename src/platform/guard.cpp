@@ -26,7 +26,6 @@ bool Guard::report(const Error& error) {
     constexpr const char* openings[] = {"VB-Error: ", "VB-Error ", "VB-Fehler: ", "VB-Fehler:", "FehlerNr.:"};
     text += openings[opening_];
     text += QString::number(static_cast<int>(error.number())) + '\n' + error.description();
-    failed_ = true;
     cancelled_ = !prompts_.warnAndGoOn(title_, text);
     return !cancelled_;
 }

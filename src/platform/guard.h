@@ -13,7 +13,6 @@ namespace ostralim {
 ///     Guard guard(prompts, "Drucken von Seite 1", Guard::VbFehler);
 ///     guard.step([&] { drawFrame(); });
 ///     guard.step([&] { drawPictures(); });
-///     return guard.succeeded();
 ///
 /// Work that is pointless after a failure belongs in the same step, so that one cause gives one box.
 class Guard {
@@ -30,14 +29,12 @@ public:
     bool report(const Error& error);
 
     bool cancelled() const { return cancelled_; }
-    bool succeeded() const { return !failed_; }
 
 private:
     Prompts& prompts_;
     QString title_;
     Opening opening_;
     QString lead_;
-    bool failed_ = false;
     bool cancelled_ = false;
 };
 

@@ -26,6 +26,7 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
+    /// A box that is dismissed answers Cancel, also one that offers only Yes and No.
     virtual Answer ask(const Message& message) = 0;
     /// An input box; nothing when it is cancelled.
     virtual std::optional<QString> input(const QString& title, const QString& prompt,

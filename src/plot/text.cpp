@@ -1,5 +1,6 @@
 #include "plot/text.h"
 
+#include "platform/numbers.h"
 #include "plot/geometry.h"
 #include "plot/painter.h"
 #include "plot/point_symbols.h"
@@ -38,7 +39,7 @@ double drop(MarkupSegment::Kind kind) {
 /// The symbol with whose number the characters begin; the first when they begin with none.
 PointSymbol symbolNamed(const QString& characters) {
     static const QRegularExpression leadingNumber(R"(^\s*[-+]?\d*\.?\d+)");
-    const double number = leadingNumber.match(characters).captured().toDouble();
+    const double number = parseNumber(leadingNumber.match(characters).captured(), u".").value_or(0);
     const bool known =
         number >= 0 && number < static_cast<int>(PointSymbol::None) && number == std::floor(number);
     return known ? static_cast<PointSymbol>(static_cast<int>(number)) : PointSymbol::None;

@@ -85,6 +85,7 @@ public:
 
     // One column: DVT… from variable to table, DTV… back. Then the type: A date, B Boolean, T text,
     // I 16 bits, L 32 bits, S float, D double, V any value. A final F moves an array, one element a row.
+    // DVTVF is the exception: it takes a Boolean array and writes it as DVTBF does.
 
     // clang-format off
     using Column = const QString&;

@@ -13,7 +13,7 @@ using namespace test;
 class Grid : public GridFixture {
 protected:
     Grid() {
-        grid.blockEditing = true;
+        grid.editsBlocks = true;
         activate(grid);
     }
 
@@ -139,7 +139,7 @@ TEST_F(Grid, FillsDownAndRightFromTheHandleOnly) {
     EXPECT_EQ(column(3), "1 2 2 4");
     EXPECT_EQ(column(4), " 2 2 ");
 
-    grid.blockEditing = false;
+    grid.editsBlocks = false;
     drag(pointOf(grid, 0, 3, 0.95), pointOf(grid, 3, 3));
     EXPECT_EQ(column(3), "1 2 2 4");
 }
