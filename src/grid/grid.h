@@ -26,11 +26,10 @@ public:
     QLineEdit* const ETXT; ///< The in-place editor; hidden while no cell is open.
     QComboBox* const ECBO; ///< The in-place editor of list columns.
 
-    clsFLX* EFLXK = nullptr; ///< A coupled grid that gains and loses a row whenever this one does.
-    bool EBOH = true;        ///< Enter in the last cell appends a row.
-    bool editsBlocks =
-        false;     ///< Ctrl+C, Ctrl+V and the fill handle at the right edge of a cell work on the selection.
-    int Index = 0; ///< The grid's number in its window, for messages.
+    clsFLX* EFLXK = nullptr;  ///< A coupled grid that gains and loses a row whenever this one does.
+    bool EBOH = true;         ///< Enter in the last cell appends a row.
+    bool editsBlocks = false; ///< Ctrl+C, Ctrl+V and the fill handle at a cell's right edge work.
+    int Index = 0;            ///< The grid's number in its window, for messages.
 
     /// The font of cells, editors and header. No name means Arial, no size 11 pt.
     void SCHRIFTEINSTELLUNGEN(const QString& SCHRIFTART, int SCHRIFTGROESSE, bool FETT = false,
