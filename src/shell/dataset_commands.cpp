@@ -56,16 +56,17 @@ void DatasetCommands::remove() {
     if (!chosen)
         return;
     window_.workspace().markChanged();
-    std::vector<int> condemned, kept;
+    std::vector<int> condemned;
     for (const Dataset& dataset : *chosen) {
         const QString warning = project_.text(deletionWarning).arg(dataset.KEN);
-        const bool confirmed = project_.prompts.warnAndGoOn(window_.menus.mnuLOESCHEN->text(), warning);
-        (confirmed ? condemned : kept).push_back(dataset.ID);
+        if (project_.prompts.warnAndGoOn(window_.menus.mnuLOESCHEN->text(), warning))
+            condemned.push_back(dataset.ID);
     }
 
+    // The refused ones stay active, and a series that lost a member is fitted afresh at its next
+    // evaluation, with its comment and presets.
     const LongWork work;
     Transaction transaction(project_.cnnX);
-    activateDatasets(project_.cnnX, kept); // First, so that it sees what remains as another series.
     for (const int id : condemned)
         deleteDataset(project_.cnnX, id);
     transaction.commit();

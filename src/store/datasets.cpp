@@ -5,7 +5,6 @@
 #include "store/schema.h"
 
 #include <algorithm>
-#include <set>
 
 namespace ostralim {
 
@@ -47,12 +46,6 @@ void deleteDataset(Database& project, int id) {
 
 void activateDatasets(Database& project, const std::vector<int>& ids) {
     Transaction transaction(project);
-    std::set<int> before;
-    for (const Dataset& dataset : activeDatasets(project))
-        before.insert(dataset.ID);
-    if (ids.size() > 1 && before != std::set(ids.begin(), ids.end()))
-        discardSeries(project);
-
     project.execute("UPDATE E1 SET AKT = 0 WHERE AKT");
     for (const int id : ids)
         project.execute("UPDATE E1 SET AKT = 1 WHERE ID = ?", {id});

@@ -29,8 +29,8 @@ int newDatasetId(Database& project);
 /// Removes a dataset's rows from all tables.
 void deleteDataset(Database& project, int id);
 
-/// Makes exactly these tests active. When they are a series other than the one that was active,
-/// its evaluation is discarded.
+/// Makes exactly these tests active. The series' own dataset and its presets stay as they are: a
+/// series whose members changed is fitted afresh when it is next evaluated.
 void activateDatasets(Database& project, const std::vector<int>& ids);
 /// Adds the series' own dataset and its row of results where they are missing.
 void provideSeries(Database& project);

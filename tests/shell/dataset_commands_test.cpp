@@ -1,6 +1,7 @@
 #include "input/input_window.h"
 #include "shell/program_fixture.h"
 #include "shell/selection_dialog.h"
+#include "store/schema.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -24,6 +25,18 @@ QString selected(const frmAUSWAHL& dialog) {
     return labels.join(' ');
 }
 
+/// Runs a command and confirms its list, after clicking on these labels if there are any: the first
+/// alone, the others with the modifier.
+void choose(QAction* entry, const QStringList& labels = {}, Qt::KeyboardModifier more = Qt::ControlModifier) {
+    QTimer::singleShot(0, [&] {
+        auto& dialog = dynamic_cast<frmAUSWAHL&>(*QApplication::activeModalWidget());
+        for (const QString& label : labels)
+            click(dialog, label, label == labels.front() ? Qt::NoModifier : more);
+        QTest::keyClick(dialog.lstKEN, Qt::Key_Return);
+    });
+    entry->trigger();
+}
+
 /// Three evaluated tests that are active and evaluated as a series, and one that is not evaluated.
 class DatasetMenu : public test::ProgramFixture {
 protected:
@@ -34,17 +47,6 @@ protected:
             "                      (2, 'Ä''1', NULL, 0);"
             "INSERT INTO A1 (ID, BONEU) VALUES (0, 0), (1, 0), (3, 0), (7, 0);"
             "INSERT INTO M1 (IDM) VALUES (1)");
-    }
-
-    /// Runs a command and confirms its list, after clicking on these labels if there are any.
-    void choose(QAction* entry, const QStringList& labels = {}) {
-        QTimer::singleShot(0, [&] {
-            auto& dialog = dynamic_cast<frmAUSWAHL&>(*QApplication::activeModalWidget());
-            for (const QString& label : labels)
-                click(dialog, label, label == labels.front() ? Qt::NoModifier : Qt::ControlModifier);
-            QTest::keyClick(dialog.lstKEN, Qt::Key_Return);
-        });
-        entry->trigger();
     }
 
     mdiEINGABE& input() const { return *window().loaded<mdiEINGABE>().at(0); }
@@ -137,21 +139,60 @@ TEST_F(DatasetMenu, SelectingASeriesDiscardsTheEvaluatedOneEvenIfItIsTheSame) {
     EXPECT_FALSE(seriesIsKept());
 }
 
-TEST_F(DatasetMenu, DeletingAsksForEachDatasetAndDiscardsASeriesThatLosesAMember) {
-    prompts.answers = {Answer::Cancel, Answer::Cancel, Answer::Cancel};
-    choose(menus().mnuLOESCHEN);
-    EXPECT_TRUE(seriesIsKept());
-    prompts.take();
-
+TEST_F(DatasetMenu, DeletingAsksForEachDatasetAndDeletesWhatWasConfirmed) {
     prompts.answers = {Answer::Cancel, Answer::Ok, Answer::Cancel};
     choose(menus().mnuLOESCHEN);
     EXPECT_EQ(prompts.take(),
               "&Löschen: Datensatz A7 wird gelöscht! | &Löschen: Datensatz B1 wird gelöscht! | "
               "&Löschen: Datensatz C2 wird gelöscht!");
     EXPECT_EQ(active(), "1,C2; 7,A7");
-    EXPECT_EQ(rows("SELECT ID FROM A1 ORDER BY ID"), "1; 7");
-    EXPECT_FALSE(seriesIsKept());
+    EXPECT_EQ(rows("SELECT ID FROM A1 ORDER BY ID"), "0; 1; 7");
     EXPECT_TRUE(changed());
+}
+
+/// The sample project with SAND-1 to SAND-3 evaluated as a series, whose peak line was moved by hand.
+class EvaluatedSeries : public test::ProgramFixture {
+protected:
+    EvaluatedSeries() {
+        start(std::nullopt);
+        sql("UPDATE E1 SET AKT = ID < 4;"
+            "INSERT INTO M1 (IDM, KOM, EB, SI0, SIB, AL) VALUES (1, 'Damm Nord', 0.5, 1, 100, 0.95)");
+        calculateSeries();
+        window().stbMAIN_PanelClick(Panel::ClosePages);
+        sql("UPDATE G1 SET XP = 6.51723, YP = 35.71288 WHERE ID = 0 AND LFDNR = 0");
+    }
+
+    /// Every row of the series' own dataset, and its comment and presets.
+    QString series() const {
+        QStringList all{rows("SELECT * FROM M1")};
+        for (const char* table : datasetTables)
+            all << rows(QString("SELECT * FROM %1 WHERE ID = 0 ORDER BY rowid").arg(table));
+        return all.join('\n');
+    }
+};
+
+TEST_F(EvaluatedSeries, OpeningAndDeletingLeaveTheSeriesToItsNextEvaluation) {
+    const QString before = series();
+    for (const char* table : {"A1", "G0", "G1", "G2_1", "G2_2", "G4"})
+        ASSERT_FALSE(rows(QString("SELECT * FROM %1 WHERE ID = 0").arg(table)).isEmpty()) << table;
+
+    prompts.answers = {Answer::Cancel};
+    choose(menus().mnuOEFFNEN, {"SAND-1", "SAND-3"}, Qt::ShiftModifier);
+    EXPECT_EQ(prompts.take(), "&Öffnen: Es kann nur ein aktueller Datensatz geöffnet werden!");
+    EXPECT_EQ(series(), before);
+
+    prompts.answers = {Answer::Cancel, Answer::Cancel, Answer::Ok};
+    choose(menus().mnuLOESCHEN, {"SAND-1", "SAND-2", "SAND-3"});
+    EXPECT_EQ(rows("SELECT KEN FROM E1 WHERE AKT ORDER BY ID"), "SAND-1; SAND-2");
+    EXPECT_EQ(rows("SELECT count(*) FROM E1 WHERE KEN = 'SAND-3'"), "0");
+    EXPECT_EQ(series(), before);
+    prompts.take();
+
+    // Fitted afresh to the two that are left, with the comment and presets that it had.
+    EXPECT_EQ(calculateSeries(), 1);
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(rows("SELECT KOM, AL FROM M1"), "Damm Nord,0.95");
+    EXPECT_NE(rows("SELECT XP FROM G1 WHERE ID = 0 AND LFDNR = 0"), "6.51723");
 }
 
 TEST_F(DatasetMenu, TheListKeepsTheChoiceWithinTheRuleOfItsMode) {

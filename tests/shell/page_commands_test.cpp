@@ -1,4 +1,3 @@
-#include "input/series_presets_dialog.h"
 #include "pages/result_page.h"
 #include "platform/files.h"
 #include "program_fixture.h"
@@ -27,21 +26,6 @@ protected:
         emit menus().mnuAUSWERTEN->aboutToShow();
         ASSERT_TRUE(entry->isEnabled());
         entry->trigger();
-    }
-    /// Runs "&MBerechnen", and tells how often it asked for the presets of the series, closing them
-    /// unchanged.
-    int calculateSeries() {
-        int asked = 0;
-        QTimer whileCalculating;
-        QObject::connect(&whileCalculating, &QTimer::timeout, [&] {
-            if (auto* presets = dynamic_cast<frmMVORGABEN*>(QApplication::activeModalWidget())) {
-                ++asked;
-                presets->reject();
-            }
-        });
-        whileCalculating.start(1);
-        choose(menus().mnuMBERECHNEN);
-        return asked;
     }
     QString inFront() const { return window().activeChild().objectName(); }
     QString result(const QString& column) const { return rows("SELECT " + column + " FROM A1 WHERE ID = 1"); }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "input/series_presets_dialog.h"
 #include "laboratory/laboratory.h"
 #include "shell/program.h"
 #include "store/schema.h"
 #include "support/project_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace ostralim::test {
 
@@ -38,6 +42,24 @@ protected:
     }
     QString projectFile(const QString& project = "P1") const {
         return laboratory.projectsFolder() + '/' + project + '/' + fileName(Schema::Project);
+    }
+
+    /// Runs "&MBerechnen", and tells how often it asked for the presets of the series, closing them
+    /// unchanged.
+    int calculateSeries() {
+        int asked = 0;
+        QTimer whileCalculating;
+        QObject::connect(&whileCalculating, &QTimer::timeout, [&] {
+            if (auto* presets = dynamic_cast<frmMVORGABEN*>(QApplication::activeModalWidget())) {
+                ++asked;
+                presets->reject();
+            }
+        });
+        whileCalculating.start(1);
+        emit menus().mnuAUSWERTEN->aboutToShow();
+        EXPECT_TRUE(menus().mnuMBERECHNEN->isEnabled());
+        menus().mnuMBERECHNEN->trigger();
+        return asked;
     }
 
     frmMAIN& window() const { return program->window(); }

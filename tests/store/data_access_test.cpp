@@ -155,18 +155,16 @@ TEST_F(DataAccess, AFailureNeverAnswersSuccess) {
     EXPECT_FALSE(data.LOESCHEN());
 }
 
-TEST_F(DataAccess, ANewDatasetStartsCleanAndAnotherSeriesAfresh) {
+TEST_F(DataAccess, ANewDatasetStartsCleanAndAChoiceOfTestsKeepsTheSeries) {
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (0, 'M', 0), (3, 'A', 1), (7, 'B', 1), (4, 'C', 0);"
         "INSERT INTO A1 (ID) VALUES (0), (3), (8); INSERT INTO M1 (IDM) VALUES (1)");
     EXPECT_EQ(newDatasetId(database), 8);
     EXPECT_FALSE(isEvaluated(database, 8));
     EXPECT_FALSE(findDataset(database, "m"));
 
-    activateDatasets(database, {7, 3});
-    EXPECT_TRUE(isEvaluated(database, seriesId));
     activateDatasets(database, {7, 4});
-    EXPECT_FALSE(isEvaluated(database, seriesId));
-    EXPECT_EQ(rows("SELECT ID, AKT FROM E1 UNION ALL SELECT IDM, 0 FROM M1"), "3,0; 7,1; 4,1");
+    EXPECT_TRUE(isEvaluated(database, seriesId));
+    EXPECT_EQ(rows("SELECT ID, AKT FROM E1 UNION ALL SELECT IDM, 0 FROM M1"), "0,0; 3,0; 7,1; 4,1; 1,0");
 }
 
 } // namespace
