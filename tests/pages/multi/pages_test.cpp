@@ -128,6 +128,13 @@ TEST_F(SeriesPages, TheSpecimenTableGivesTheSaturationInPerCentAsTheTestsOwnPage
     EXPECT_TRUE(table.endsWith("|0|61,0|1,600|20,0|80,8|1|62,0|1,600|20,0|100,0|2|63,0|20,0")) << table;
 }
 
+TEST_F(SeriesPages, TheResultsTableLeavesAnUnknownBrittlenessEmpty) {
+    sql("UPDATE A1 SET IB = 0.123 WHERE ID = 1");
+    ASSERT_TRUE(calculate());
+    const QString table = texts(picture(16));
+    EXPECT_TRUE(table.contains("|0|100,0|100,0|12,3|1|200,0|200,0|2|400,0|400,0|Coulombsche")) << table;
+}
+
 TEST_F(SeriesPages, TheDialogsSetTheLimitsAndSwitchesOfTheSeries) {
     sql("UPDATE E2 SET VART = 1 WHERE ID = 3; UPDATE M1 SET BO1 = 1");
     ASSERT_TRUE(calculate());

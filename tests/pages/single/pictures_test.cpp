@@ -105,6 +105,18 @@ TEST_F(Pictures, TablesShowTheResultsInTheUsersNumberForm) {
     EXPECT_TRUE(texts(picture(16)).contains("Scherparameter (mit Dilatanz)"));
 }
 
+TEST_F(Pictures, APeakOfNoStrengthLeavesTheBrittlenessEmptyAndSaysWhy) {
+    sql("UPDATE G1 SET YP = 0 WHERE IDOBJEKT = 11 AND LFDNR = 0");
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(prompts.take(), "TQB: Physikalische Inkonsistenz: Restscherwinkel ist größer Scherwinkel! | "
+                              "TQB: VB-Fehler:11\nDivision durch Null: IB = (TAF - TAR) / TAF");
+    EXPECT_EQ(rows("SELECT TAF, TAR, IB IS NULL FROM A1"), "0,90,1");
+    EXPECT_TRUE(texts(picture(16))
+                    .endsWith("|1|0,500|1,000|180,0|185,0|Coulombsche Scherparameter|"
+                              "c = 0.0 kN/m²|c|r| = 0.0 kN/m²|φ| = 0,0 °|φ|r| = 0,0 °"))
+        << texts(picture(16));
+}
+
 TEST_F(Pictures, SaturationNeedsBothDensities) {
     for (const auto& [densities, cells] : {std::pair{"RHD = NULL, RHS = NULL", "|60,0|20,0|0,625|"},
                                            {"RHD = 0, RHS = 2.65", "|0,000|20,0|0,625|"},
