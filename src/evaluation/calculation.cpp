@@ -210,6 +210,10 @@ bool KENNWERTE(const Project& project, int id, const ShearCurve& curve) {
                                      : Findings{repeatedShearingResults(curve, *strength)};
     for (const QString& remark : findings.remarks)
         project.prompts.ask({product::shortName, remark, Icon::None});
+    // A peak without strength leaves the brittleness unknown; the other results still hold.
+    if (!findings.results.IB)
+        Guard(project.prompts, product::shortName, Guard::VbFehlerNoBlank)
+            .report(Error::about(ErrorNumber::DivisionByZero, "IB = (TAF - TAR) / TAF"));
     project.progress.setValue(single ? 65 : 55);
     if (!writeResults(project, id, findings.results, kind))
         return false;

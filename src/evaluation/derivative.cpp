@@ -68,6 +68,11 @@ QString highestOrderMessage(int order, int distance) {
 std::optional<Derivative> derivedView(Prompts& prompts, std::span<const float> x, std::span<const float> y,
                                       int order, int distance) {
     try {
+        if (order < 0) { // Nothing to form: the curve as it is.
+            Derivative copy = copyOf(x, y);
+            copy.order = order;
+            return copy;
+        }
         if (order == 0 && distance >= 0)
             return smoothedView(prompts, copyOf(x, y), distance);
         Derivative series = ABLEITUNGEN(x, y, order, distance);

@@ -27,8 +27,8 @@ Derivative ABLEITUNGEN(std::span<const float> x, std::span<const float> y, int o
 QString highestOrderMessage(int order, int distance);
 
 /// A curve as it is offered for inspection: its derivative or, for order 0, the means of points `distance`
-/// apart. When the points run out, a box says so and the result is what could be formed. Nothing, after
-/// a box, for an order or distance that is refused.
+/// apart; for a negative order the curve itself, with that order. When the points run out, a box says so
+/// and the result is what could be formed. Nothing, after a box, for a distance that is refused.
 std::optional<Derivative> derivedView(Prompts& prompts, std::span<const float> x, std::span<const float> y,
                                       int order, int distance);
 

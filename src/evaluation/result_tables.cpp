@@ -21,7 +21,7 @@ using ResultColumns = std::vector<ResultColumn>;
 const ResultColumns startColumns{{"E1", &Results::E1}, {"EP1", &Results::EP1}, {"SI1", &Results::SI1}};
 
 const ResultColumns commonColumns{
-    {"IB", &Results::IB},   {"U0", &Results::U0},
+    {"U0", &Results::U0},
     {"PHF", &Results::PHF}, {"SIF", &Results::SIF}, {"TAF", &Results::TAF}, {"UF", &Results::UF},
     {"PHR", &Results::PHR}, {"SIR", &Results::SIR}, {"TAR", &Results::TAR}, {"UR", &Results::UR}};
 
@@ -38,9 +38,9 @@ const ResultColumns repeatedShearingColumns{
     {"UF1", &Results::UF1},   {"UF2", &Results::UF2},   {"UR1", &Results::UR1},   {"UR2", &Results::UR2}};
 // clang-format on
 
+/// Writes the fields, followed by the columns of the groups.
 bool writeColumns(const Project& project, int id, const Results& results,
-                  std::initializer_list<ResultColumns> groups) {
-    std::vector<Field> fields;
+                  std::initializer_list<ResultColumns> groups, std::vector<Field> fields = {}) {
     for (const ResultColumns& group : groups)
         for (const auto& [name, value] : group)
             fields.push_back({name, results.*value});
@@ -84,6 +84,7 @@ std::optional<Results> readResults(const Project& project, int id) {
     for (const auto& group : {startColumns, commonColumns, singleShearingColumns, repeatedShearingColumns})
         for (const auto& [name, value] : group)
             targets.emplace_back(name, results.*value);
+    targets.emplace_back("IB", results.IB);
     if (!clsDATEN(project, "A1", id).readRow(targets))
         return std::nullopt;
     return results;
@@ -154,7 +155,8 @@ bool writeStartValues(const Project& project, int id, const SampleState& start) 
 bool writeResults(const Project& project, int id, const Results& results, TestKind kind) {
     const auto& ownColumns =
         kind == TestKind::SingleShearing ? singleShearingColumns : repeatedShearingColumns;
-    return writeColumns(project, id, results, {commonColumns, ownColumns});
+    const Value IB = results.IB ? Value(*results.IB) : Value();
+    return writeColumns(project, id, results, {commonColumns, ownColumns}, {{"IB", IB}});
 }
 
 bool writeShearCurve(const Project& project, int id, const ShearCurve& curve) {

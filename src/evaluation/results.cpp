@@ -21,8 +21,10 @@ float mean(float first, float second) {
     return toSingle((first + second) / 2);
 }
 
-float brittleness(float strength, float residualStrength) {
-    return strength != 0 ? toSingle((strength - residualStrength) / strength) : 0;
+std::optional<float> brittleness(float strength, float residualStrength) {
+    if (strength == 0)
+        return std::nullopt;
+    return toSingle((strength - residualStrength) / strength);
 }
 
 // Friction angles.

@@ -23,7 +23,8 @@ struct Results {
     float SIF = 0, SIR = 0; ///< Normal stress.
     float UF = 0, UR = 0;   ///< Shear displacement.
     float PHF = 0, PHR = 0; ///< Friction angle.
-    float IB = 0;           ///< Brittleness index: the share of the strength that is lost, as a ratio.
+    /// Brittleness index: the share of the strength that is lost, as a ratio. None without a strength.
+    std::optional<float> IB;
 
     // Single shearing only: at the steepest contraction (MIN), the turn (0) and the steepest dilation (MAX).
     float PSF = 0, PSR = 0;                    ///< Dilatancy angle at the two strengths; PSR is always 0.

@@ -72,12 +72,12 @@ std::optional<clsTABELLE> shearTable(const Project& project, const std::vector<i
                                 {"{g,1}s{t,1}r", " [kN/m²]", "####0.0", Double},
                                 {"I{t,1}B", " [%]", "##0.0", None}});
     for (int number = firstNumber; const int id : tests) {
-        std::optional<float> V1, V2, SIF, SIR;
-        float IB = 0;
+        std::optional<float> V1, V2, SIF, SIR, IB;
         if (!clsDATEN(project, "E2", id).readRow({{"V1", V1}, {"V2", V2}}) ||
             !clsDATEN(project, "A1", id).readRow({{"SIF", SIF}, {"SIR", SIR}, {"IB", IB}}))
             return std::nullopt;
-        table.body.push_back({number++, cell(V1), cell(V2), cell(SIF), cell(SIR), roundTo(100.0 * IB, 1)});
+        const Value perCent = IB ? Value(roundTo(100.0 * *IB, 1)) : Value();
+        table.body.push_back({number++, cell(V1), cell(V2), cell(SIF), cell(SIR), perCent});
     }
     return table;
 }

@@ -14,6 +14,8 @@ void drawTable(const Canvas& canvas, const clsTABELLE& table);
 /// Picture 15: size, density, water content, saturation and void ratio.
 std::optional<clsTABELLE> specimenTable(const Project& project, const std::vector<int>& tests,
                                         int firstNumber);
+/// The column of the saturation in picture 15.
+inline constexpr std::size_t saturationColumn = 4;
 /// Picture 16: speeds, normal stresses and brittleness.
 std::optional<clsTABELLE> shearTable(const Project& project, const std::vector<int>& tests, int firstNumber);
 

@@ -182,7 +182,8 @@ TEST_F(Calculation, DoubtfulPointsStillGiveFiniteResults) {
         QString change, angles, boxes;
     };
     const Case cases[] = {
-        {"UPDATE G1 SET YP = 0 WHERE IDOBJEKT = 11 AND LFDNR = 0", "0,0,34.992,0", swapped},
+        {"UPDATE G1 SET YP = 0 WHERE IDOBJEKT = 11 AND LFDNR = 0", "0,0,34.992,",
+         swapped + " | TQB: VB-Fehler:11\nDivision durch Null: IB = (TAF - TAR) / TAF"},
         {"UPDATE G1 SET IPKT = 99", "0,0,0,0.167", ""},
         {"UPDATE E4 SET BVERF = 1; UPDATE G2_2 SET PZ = 40", "56.31,51.34,60.255,0.167", allImpossible},
         {"UPDATE E4 SET BVERF = 1; UPDATE G2_2 SET PZ = 0", "0,0,0,0.167", allImpossible},

@@ -131,6 +131,7 @@ TEST(Derivative, IsFormedAsFarAsThePointsGo) {
         {0, 1, {{0.5, 1.5, 2.5, 3.5}, {0.5, 2.5, 6.5, 12.5}, 0}},
         {0, 0, {x, y, 0}},
         {0, 5, {x, y, 0}, "Ableitungen: Max. Punktabstand überschritten: 5 > 4"},
+        {-1, 1, {x, y, -1}},
     };
     ScriptedPrompts prompts;
     for (const auto& [order, distance, expected, box] : cases) {
@@ -138,7 +139,7 @@ TEST(Derivative, IsFormedAsFarAsThePointsGo) {
         EXPECT_EQ(std::tie(view.x, view.y, view.order), std::tie(expected.x, expected.y, expected.order));
         EXPECT_EQ(prompts.take(), box);
     }
-    for (auto [order, distance] : {std::pair{-1, 1}, {0, -1}, {1, -1}, {1, 0}}) {
+    for (auto [order, distance] : {std::pair{0, -1}, {1, -1}, {1, 0}}) {
         EXPECT_FALSE(derivedView(prompts, x, y, order, distance));
         EXPECT_THAT(prompts.take().toStdString(), testing::StartsWith("Ableitungen: Unzulässig"));
     }

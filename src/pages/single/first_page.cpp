@@ -134,9 +134,11 @@ void mdiSEITE1::BILD14(const Canvas& canvas) const {
 }
 
 void mdiSEITE1::BILD15(const Canvas& canvas) const {
-    const auto table = specimenTable(project(), {ID}, 1);
+    auto table = specimenTable(project(), {ID}, 1);
     if (!table)
         return;
+    // A test's own table sets its saturation nearer the middle of the column than a series does.
+    table->columns[saturationColumn].ELFORMAT = "0.0";
     drawTestTable(canvas, *table);
 
     const std::vector<Field> noMargins{{"RL", 0.0f}, {"RR", 0.0f}, {"RO", 0.0f}, {"RU", 0.0f}};

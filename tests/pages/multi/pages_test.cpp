@@ -126,6 +126,15 @@ TEST_F(SeriesPages, TheSpecimenTableGivesTheSaturationInPerCentAsTheTestsOwnPage
     // Number, size, dry density, water content and saturation; the void ratios are not known.
     const QString table = texts(picture(15));
     EXPECT_TRUE(table.endsWith("|0|61,0|1,600|20,0|80,8|1|62,0|1,600|20,0|100,0|2|63,0|20,0")) << table;
+    // Unlike the test's own page, the separator lies four fifths across: at 58 + 1.5 mm.
+    EXPECT_NEAR(textOf(picture(15), "80,8").corner.x() + textWidth("80,", {}), 59.5, 1e-3);
+}
+
+TEST_F(SeriesPages, TheResultsTableLeavesAnUnknownBrittlenessEmpty) {
+    sql("UPDATE A1 SET IB = 0.123 WHERE ID = 1");
+    ASSERT_TRUE(calculate());
+    const QString table = texts(picture(16));
+    EXPECT_TRUE(table.contains("|0|100,0|100,0|12,3|1|200,0|200,0|2|400,0|400,0|Coulombsche")) << table;
 }
 
 TEST_F(SeriesPages, TheDialogsSetTheLimitsAndSwitchesOfTheSeries) {

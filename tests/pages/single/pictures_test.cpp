@@ -93,6 +93,9 @@ TEST_F(Pictures, TablesShowTheResultsInTheUsersNumberForm) {
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(texts(picture(15)).endsWith("|1|60,0|1,600|20,0|80,8|0,625|ρ|s| = 2,650 g/cm³ (Schätzwert)"))
         << texts(picture(15));
+    // The saturation's separator lies two thirds across its column, from 51.5 to 64.5 mm with 1.5 mm
+    // padding: at 58 + 5 / 6 mm.
+    EXPECT_NEAR(textOf(picture(15), "80,8").corner.x() + textWidth("80,", {}), 58.833, 1e-3);
     EXPECT_TRUE(texts(picture(16))
                     .endsWith("|1|0,500|1,000|180,0|185,0|25,0|Coulombsche Scherparameter|"
                               "c = 0.0 kN/m²|c|r| = 0.0 kN/m²|φ| = 33,7 °|φ|r| = 25,9 °"))
@@ -103,6 +106,18 @@ TEST_F(Pictures, TablesShowTheResultsInTheUsersNumberForm) {
     ASSERT_TRUE(calculate());
     EXPECT_TRUE(texts(picture(15)).endsWith("80.8|0.625|ρ|s| = 2.650 g/cm³"));
     EXPECT_TRUE(texts(picture(16)).contains("Scherparameter (mit Dilatanz)"));
+}
+
+TEST_F(Pictures, APeakOfNoStrengthLeavesTheBrittlenessEmptyAndSaysWhy) {
+    sql("UPDATE G1 SET YP = 0 WHERE IDOBJEKT = 11 AND LFDNR = 0");
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(prompts.take(), "TQB: Physikalische Inkonsistenz: Restscherwinkel ist größer Scherwinkel! | "
+                              "TQB: VB-Fehler:11\nDivision durch Null: IB = (TAF - TAR) / TAF");
+    EXPECT_EQ(rows("SELECT TAF, TAR, IB IS NULL FROM A1"), "0,90,1");
+    EXPECT_TRUE(texts(picture(16))
+                    .endsWith("|1|0,500|1,000|180,0|185,0|Coulombsche Scherparameter|"
+                              "c = 0.0 kN/m²|c|r| = 0.0 kN/m²|φ| = 0,0 °|φ|r| = 0,0 °"))
+        << texts(picture(16));
 }
 
 TEST_F(Pictures, SaturationNeedsBothDensities) {
