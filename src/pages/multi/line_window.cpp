@@ -107,6 +107,9 @@ void mdiAUSGG::load() {
         if (!limits)
             return;
         limits_ = *limits;
+        // The window's own settings are stored even when there turns out to be no line to edit.
+        if (!storeFrame({limits_.XMIN, limits_.XMAX}, {limits_.YMIN, limits_.YMAX}))
+            return;
         line_.marks = {QPointF(limits_.XMIN, limits_.YMIN), QPointF(limits_.XMAX, limits_.YMAX)};
         stored_ = readStoredLines(project);
     });

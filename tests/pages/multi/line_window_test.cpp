@@ -112,6 +112,7 @@ TEST_F(LineWindow, WithoutALineNothingCanBeEdited) {
     QTest::keyClick(host.front, Qt::Key_Return);
     EXPECT_FALSE(control<QLineEdit>("txtA").isEnabled());
     EXPECT_EQ(boxes().trimmed() + stored() + prompts.take(), "");
+    EXPECT_EQ(rows("SELECT RL, RR, RO, RU, XMAX, YMAX FROM G0 WHERE IDOBJEKT = 140"), "10,5,8,12,400,300");
 }
 
 TEST_F(LineWindow, AFailedLoadingIsReportedAndLeavesNothingToEdit) {
