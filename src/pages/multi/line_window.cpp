@@ -55,8 +55,7 @@ mdiAUSGG::mdiAUSGG(const Project& project, WindowHost& host)
     connect(picBILD, &PictureBox::pressed, this, &mdiAUSGG::grabMark);
     connect(picBILD, &PictureBox::dragged, this, &mdiAUSGG::dragMark);
     localiseDecimalKey(*this);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        bindKey(key, [this] { (cmdZURUECKSETZEN->hasFocus() ? cmdZURUECKSETZEN : cmdUEBERNEHMEN)->click(); });
+    bindEnter([this] { (cmdZURUECKSETZEN->hasFocus() ? cmdZURUECKSETZEN : cmdUEBERNEHMEN)->click(); });
 }
 
 QWidget* mdiAUSGG::createMarkBoxes() {

@@ -1,5 +1,6 @@
 #include "pages/multi/series_pages.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -90,6 +91,19 @@ TEST_F(LineWindow, DraggingMovesTheNearerMarkAndNeedsNoDatabase) {
     control<QComboBox>().setCurrentIndex(0);
     EXPECT_EQ(boxes(), "50 50 400 260,002 20 30,964");
     EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(LineWindow, EnterInTheOpenListOnlyChoosesALine) {
+    open();
+    const QString fitted = stored();
+    auto& list = control<QComboBox>();
+    list.showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.view()->window()));
+    QTest::keyClick(list.view(), Qt::Key_Down);
+    QTest::keyClick(list.view(), Qt::Key_Return);
+    EXPECT_FALSE(list.view()->isVisible());
+    EXPECT_EQ(list.currentText(), "Restfestigkeit");
+    EXPECT_EQ(stored(), fitted);
 }
 
 TEST_F(LineWindow, AVerticalLineIsRefused) {
