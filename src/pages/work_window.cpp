@@ -94,11 +94,15 @@ std::optional<DiagramSettings> WorkWindow::pageSettings() const {
     return loadDiagramSettings(project, dataset, picture);
 }
 
-bool WorkWindow::drawFrame(Limits x, Limits y, const QString& yCaption) {
-    const int ownPicture = 10 * picture;
+bool WorkWindow::storeFrame(Limits x, Limits y) const {
     const DiagramSettings settings{
         .RL = 10, .RR = 5, .RO = 8, .RU = 12, .XMIN = x.MIN, .XMAX = x.MAX, .YMIN = y.MIN, .YMAX = y.MAX};
-    if (!storeDiagramSettings(project, dataset, ownPicture, settings))
+    return storeDiagramSettings(project, dataset, 10 * picture, settings);
+}
+
+bool WorkWindow::drawFrame(Limits x, Limits y, const QString& yCaption) {
+    const int ownPicture = 10 * picture;
+    if (!storeFrame(x, y))
         return false;
     drawing_.clear();
     diagram_.emplace(project, drawing_, pictureSize);

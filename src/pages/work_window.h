@@ -48,7 +48,10 @@ protected:
 
     /// The limits with which the page draws the picture; nothing after a box.
     std::optional<DiagramSettings> pageSettings() const;
-    /// Starts the picture anew with a frame. False after a box.
+    /// Stores the frame of the window's own diagram, under ten times the picture's number, with these
+    /// limits. False after a box.
+    bool storeFrame(Limits x, Limits y) const;
+    /// Starts the picture anew with a frame, stored first. False after a box.
     bool drawFrame(Limits x, Limits y, const QString& yCaption = "y");
     /// Adds to the picture, when there is a frame.
     void draw(const std::function<void(clsGRAFIK&)>& content);

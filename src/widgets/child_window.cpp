@@ -1,5 +1,6 @@
 #include "widgets/child_window.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
 
 namespace ostralim {
@@ -18,6 +19,21 @@ void ChildWindow::bindKey(const QKeySequence& key, const std::function<void()>& 
 
 void ChildWindow::bindKey(const QKeySequence& key, Panel panel) {
     bindKey(key, [this, panel] { host_.stbMAIN_PanelClick(panel); });
+}
+
+void ChildWindow::bindEnter(const std::function<void()>& action) {
+    enter_ = action;
+}
+
+// A key reaches the window only when the focused control and those around it have passed it on.
+void ChildWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !enter_ || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        enter_();
 }
 
 } // namespace ostralim

@@ -68,9 +68,15 @@ protected:
     /// Runs `action` for a key while this window is in front.
     void bindKey(const QKeySequence& key, const std::function<void()>& action);
     void bindKey(const QKeySequence& key, Panel panel);
+    /// Runs `action` for Enter that no control takes for itself, as a default button does: Enter that
+    /// closes an open list, or that an editor uses, does only that.
+    void bindEnter(const std::function<void()>& action);
+
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WindowHost& host_;
+    std::function<void()> enter_;
 };
 
 } // namespace ostralim

@@ -94,8 +94,8 @@ void drawShearParameters(const Canvas& canvas, const ShearLines& lines, bool wit
     drawMarkup(canvas.drawing, {2.5, 50}, "Coulombsche Scherparameter", {},
                {.font = {.size = style.font.size, .bold = true}});
 
-    // The angles give way to a long cohesion.
-    constexpr double cohesionColumn = 17;
+    // The angles give way to a long cohesion. Columns in mm from the picture's left edge.
+    constexpr double cohesionColumn = 17, angleValueOffset = 6.5;
     double angleColumn = 40;
     for (const ShearLine& line : lines) {
         const double width = markupSize(shown(line.cohesion, line.cohesionHalfWidth), style).width();
@@ -108,7 +108,7 @@ void drawShearParameters(const Canvas& canvas, const ShearLines& lines, bool wit
         write(2.5, lineLooks[i].cohesion);
         write(cohesionColumn, shown(lines[i].cohesion, lines[i].cohesionHalfWidth));
         write(angleColumn, lineLooks[i].angle);
-        write(angleColumn + 7.5, shown(lines[i].angle, lines[i].angleHalfWidth));
+        write(angleColumn + angleValueOffset, shown(lines[i].angle, lines[i].angleHalfWidth));
     }
 }
 

@@ -55,8 +55,7 @@ mdiAUSGG::mdiAUSGG(const Project& project, WindowHost& host)
     connect(picBILD, &PictureBox::pressed, this, &mdiAUSGG::grabMark);
     connect(picBILD, &PictureBox::dragged, this, &mdiAUSGG::dragMark);
     localiseDecimalKey(*this);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        bindKey(key, [this] { (cmdZURUECKSETZEN->hasFocus() ? cmdZURUECKSETZEN : cmdUEBERNEHMEN)->click(); });
+    bindEnter([this] { (cmdZURUECKSETZEN->hasFocus() ? cmdZURUECKSETZEN : cmdUEBERNEHMEN)->click(); });
 }
 
 QWidget* mdiAUSGG::createMarkBoxes() {
@@ -107,6 +106,9 @@ void mdiAUSGG::load() {
         if (!limits)
             return;
         limits_ = *limits;
+        // The window's own settings are stored even when there turns out to be no line to edit.
+        if (!storeFrame({limits_.XMIN, limits_.XMAX}, {limits_.YMIN, limits_.YMAX}))
+            return;
         line_.marks = {QPointF(limits_.XMIN, limits_.YMIN), QPointF(limits_.XMAX, limits_.YMAX)};
         stored_ = readStoredLines(project);
     });

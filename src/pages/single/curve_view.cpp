@@ -59,6 +59,10 @@ int CurveView::nearestTo(QPointF position, const DiagramFrame& frame) const {
     });
 }
 
+int CurveView::nearestInX(float value) const {
+    return closest(0, shown.size() - 1, [&](int i) { return std::abs(shown.x[i] - value); });
+}
+
 Limits CurveView::ownLimits() const {
     const auto [lowest, highest] = std::ranges::minmax(shown.y);
     const Limits rounded{toSingle(roundTo(lowest, 1)), toSingle(roundTo(highest, 1))};

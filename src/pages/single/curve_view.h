@@ -19,6 +19,8 @@ struct CurveView {
     int shownPoint(int measuredPoint) const;
     /// The shown point that is closest to a position in mm.
     int nearestTo(QPointF position, const DiagramFrame& frame) const;
+    /// The first shown point that is closest in x alone.
+    int nearestInX(float value) const;
 
     /// The range of the shown y, rounded to one decimal and never empty.
     Limits ownLimits() const;

@@ -134,7 +134,15 @@ void mdiCHARPKT::choosePolygon(int polygon) {
              .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"}))
         return;
     SSTab_->setTabEnabled(PointsTab, !curve.x.empty());
-    BILD(std::move(curve));
+    // A crosshair that stands stays where it is, on the point of the new curve that is nearest in x.
+    const std::optional<float> standsAt =
+        crosshair_ ? std::optional(view_.shown.x[*crosshair_]) : std::nullopt;
+    if (!BILD(std::move(curve)))
+        return;
+    if (standsAt)
+        crosshair_ = view_.nearestInX(*standsAt);
+    else
+        showChosenPoint();
 }
 
 /// Nothing, after a box, when the order or the distance is refused.
@@ -147,11 +155,11 @@ std::optional<Derivative> mdiCHARPKT::typedView(const CurveView& curve) const {
     return derivedView(project.prompts, curve.x, curve.y, typed(txtABL_), typed(txtABLN_));
 }
 
-void mdiCHARPKT::BILD(CurveView curve) {
+bool mdiCHARPKT::BILD(CurveView curve) {
     auto shown = curve.x.empty() ? std::nullopt : typedView(curve);
     const auto page = shown ? pageSettings() : std::nullopt;
     if (!page)
-        return;
+        return false;
     curve.shown = std::move(*shown);
 
     const int order = curve.shown.order;
@@ -159,10 +167,10 @@ void mdiCHARPKT::BILD(CurveView curve) {
     const Limits x{page->XMIN, page->XMAX};
     if (!(order == 0 ? drawFrame(x, {page->YMIN, page->YMAX})
                      : drawFrame(x, curve.ownLimits(), "{g,1}D" + exponent + "y/{g,1}Dx" + exponent)))
-        return;
+        return false;
     view_ = std::move(curve);
     draw([this](clsGRAFIK& diagram) { diagram.POLYGON(view_.shown.x, view_.shown.y); });
-    showChosenPoint();
+    return true;
 }
 
 void mdiCHARPKT::FADENKREUZ(int shownPoint) {
@@ -193,12 +201,14 @@ void mdiCHARPKT::follow(QPointF mouse) {
 
 void mdiCHARPKT::cmdUEBERNEHMEN_Click() {
     const Pointer hourglass;
-    if (SSTab_->currentIndex() == DerivativeTab)
-        BILD(view_);
-    else if (frame() && crosshair_)
+    if (SSTab_->currentIndex() == DerivativeTab) {
+        if (BILD(view_))
+            showChosenPoint();
+    } else if (frame() && crosshair_) {
         takeOver();
-    else
+    } else {
         project.prompts.ask({product::shortName, "Fehler in der Koordinateneingabe", Icon::None});
+    }
 }
 
 void mdiCHARPKT::takeOver() {
@@ -220,7 +230,8 @@ void mdiCHARPKT::cmdZURUECKSETZEN_Click() {
     txtABLN_->setText("1");
     if (cboCHARPKT_->currentIndex() >= 0)
         store(opening_[cboCHARPKT_->currentIndex()]);
-    BILD(view_);
+    if (BILD(view_))
+        showChosenPoint();
 }
 
 /// As the chosen kind of point.

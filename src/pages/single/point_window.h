@@ -24,7 +24,7 @@ private:
 
     void choosePolygon(int polygon);
     std::optional<Derivative> typedView(const CurveView& curve) const;
-    void BILD(CurveView curve);      ///< Draws a curve as the two boxes ask.
+    bool BILD(CurveView curve);      ///< Draws a curve as the two boxes ask. False when it does not.
     void FADENKREUZ(int shownPoint); ///< Puts the crosshair on a point of the view.
     void showChosenPoint();
     void follow(QPointF mouse);

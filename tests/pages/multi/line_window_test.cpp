@@ -1,5 +1,6 @@
 #include "pages/multi/series_pages.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -92,6 +93,19 @@ TEST_F(LineWindow, DraggingMovesTheNearerMarkAndNeedsNoDatabase) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(LineWindow, EnterInTheOpenListOnlyChoosesALine) {
+    open();
+    const QString fitted = stored();
+    auto& list = control<QComboBox>();
+    list.showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.view()->window()));
+    QTest::keyClick(list.view(), Qt::Key_Down);
+    QTest::keyClick(list.view(), Qt::Key_Return);
+    EXPECT_FALSE(list.view()->isVisible());
+    EXPECT_EQ(list.currentText(), "Restfestigkeit");
+    EXPECT_EQ(stored(), fitted);
+}
+
 TEST_F(LineWindow, AVerticalLineIsRefused) {
     open();
     const QString fitted = stored();
@@ -112,6 +126,7 @@ TEST_F(LineWindow, WithoutALineNothingCanBeEdited) {
     QTest::keyClick(host.front, Qt::Key_Return);
     EXPECT_FALSE(control<QLineEdit>("txtA").isEnabled());
     EXPECT_EQ(boxes().trimmed() + stored() + prompts.take(), "");
+    EXPECT_EQ(rows("SELECT RL, RR, RO, RU, XMAX, YMAX FROM G0 WHERE IDOBJEKT = 140"), "10,5,8,12,400,300");
 }
 
 TEST_F(LineWindow, AFailedLoadingIsReportedAndLeavesNothingToEdit) {

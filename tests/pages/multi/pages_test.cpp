@@ -41,6 +41,25 @@ TEST_F(SeriesPages, ShowTheShearParametersOfTheTestsThatTheyName) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(SeriesPages, TheAnglesStandAtTheirColumnUnlessALongCohesionPushesThem) {
+    // Where the values of the block below the results table begin, in mm: c, c_r, φ, φ_r.
+    const auto columns = [&] {
+        QStringList found;
+        for (const auto& text : picture(16).all<Drawing::Text>())
+            if (text.characters.startsWith(" = "))
+                found << written(text.corner);
+        return found.join(' ');
+    };
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(columns(), "17,55 46.5,55 17,60 46.5,60");
+
+    sql("UPDATE G1 SET XP = -12345.6 WHERE ID = 0 AND KEN = 3 AND LFDNR = 0");
+    ASSERT_TRUE(calculate());
+    const QStringList pushed = columns().split(' ');
+    const double cohesionEnd = 17 + markupSize(" = -12345,6", {.font = {.size = 9}}).width();
+    EXPECT_GT(pushed.at(1).section(',', 0, 0).toDouble(), cohesionEnd + 6.5) << pushed.join(' ');
+}
+
 TEST_F(SeriesPages, AFailedFitOrReadIsNoSuccess) {
     for (const char* damage : {"UPDATE A1 SET SIF = 100", "UPDATE A1 SET SIF = SIR; DROP TABLE E2"}) {
         sql(damage);

@@ -60,6 +60,24 @@ TEST_F(PointWindow, AMovedPeakCountsFromTheNextLoading) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
+    sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, PX, PY, KEN)"
+        "  VALUES (7, 11, 1, 0, 0, 0, 'V'), (7, 11, 1, 1, 1, 20, 'V'), (7, 11, 1, 2, 2, 40, 'V'),"
+        "    (7, 11, 1, 3, 6, 60, 'V')");
+    open(11);
+    dragTo(3.6 / 12, 118.0 / 150);
+    const QString curve = paths(sheet().drawing()), crosshairDrawn = paths(sheet().overlay());
+    emit control<QComboBox>("cboPOLYNR").activated(1);
+    EXPECT_NE(paths(sheet().drawing()), curve);
+    EXPECT_EQ(crosshair(), "3,5 115");
+    EXPECT_EQ(paths(sheet().overlay()), crosshairDrawn);
+
+    // The first point of the new curve that reaches the crosshair's x.
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "3,6,60");
+    EXPECT_EQ(prompts.take(), "");
+}
+
 TEST_F(PointWindow, ResettingRestoresOnlyTheChosenPoint) {
     open(11);
     for (const int kind : {1, 0}) {
