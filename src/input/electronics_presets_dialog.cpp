@@ -6,6 +6,7 @@
 #include "widgets/control_transfers.h"
 #include "widgets/form_parts.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 
 namespace ostralim {
@@ -256,6 +257,14 @@ void frmVEVORGABEN::accept() {
     });
     if (stored)
         Dialog::accept();
+}
+
+void frmVEVORGABEN::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took presses no button: in the name box it has loaded. Left to the dialog,
+    // it would press OK once OK had had the focus, for the dialog then makes it the default again.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return event->accept();
+    Dialog::keyPressEvent(event);
 }
 
 bool frmVEVORGABEN::write(int number) const {
