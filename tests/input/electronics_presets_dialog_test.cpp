@@ -78,6 +78,7 @@ TEST_F(ElectronicsPresets, AreOnlyLoadedByEnterInTheNameBoxEvenAfterARefusedOk) 
     QTest::mouseClick(dialog.cboAKVK->lineEdit(), Qt::LeftButton);
     type("B\r");
     ASSERT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.cmdOK->isDefault());
     dialog.cboAKVK->clearEditText();
     type("A\r");
     EXPECT_TRUE(dialog.isVisible());
