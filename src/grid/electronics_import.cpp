@@ -73,6 +73,14 @@ bool fitsSingle(double number) {
     return std::abs(number) <= std::numeric_limits<float>::max();
 }
 
+/// A number of the file, which must fit a float, as every stored reading does. Nothing for no number.
+std::optional<double> singleNumber(QStringView text) {
+    const auto number = parseFileNumber(text);
+    if (number && !fitsSingle(*number))
+        throw ImportFailure{tooLarge, text.toString()};
+    return number;
+}
+
 /// Turns the texts of a file into the values of cells. Its failures do not yet say where.
 struct Converter {
     std::optional<Places> date, time;
@@ -87,16 +95,16 @@ struct Converter {
             return moment(text, date, '.', parseDate);
         if (kind == ColumnKind::Time)
             return moment(text, time, ':', parseTime);
-        const auto number = parseFileNumber(text);
+        const auto number = singleNumber(text);
         return number ? Value(*number) : Value(text.toString());
     }
 
     static float scaled(QStringView text, const ValueAssignment& assignment) {
-        const auto number = parseFileNumber(text);
+        const auto number = singleNumber(text);
         if (!number)
             throw text.isEmpty() ? ImportFailure{missingValue, assignment.SPALTE}
                                  : ImportFailure{notANumber, text.toString()};
-        if (!fitsSingle(*number) || !fitsSingle(toSingle(*number) * assignment.FAKTOR))
+        if (!fitsSingle(toSingle(*number) * assignment.FAKTOR))
             throw ImportFailure{tooLarge, text.toString()};
         return toSingle(roundTo(toSingle(*number) * assignment.FAKTOR, scaledDecimals));
     }

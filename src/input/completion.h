@@ -13,7 +13,7 @@ namespace ostralim {
 struct TypedReading {
     Value date, time;
     Value force;        ///< The shear force, in E.
-    Value displacement; ///< The shear displacement.
+    Value displacement; ///< The shear displacement, which a standing reading repeats as it is.
 };
 
 /// How the shear box was driven.

@@ -6,6 +6,7 @@
 #include "widgets/control_transfers.h"
 #include "widgets/form_parts.h"
 
+#include <QKeyEvent>
 #include <QTabWidget>
 
 namespace ostralim {
@@ -94,8 +95,10 @@ frmVEVORGABEN::frmVEVORGABEN(const Project& project, QWidget* parent)
                                       new clsFLX(project, zeroValueColumns())},
       cmdLOESCHEN(new QPushButton("Löschen")), project_(project) {
     txtKOM->setMaxLength(commentLength);
-    // Enter in the name box loads a configuration; saving takes a click on OK, or Enter on it.
+    // Enter in the name box loads a configuration; saving takes a click on OK, or Enter on it. OK is
+    // not even the default after it had the focus, which an automatic default would be.
     cmdOK->setDefault(false);
+    cmdOK->setAutoDefault(false);
     msgFLX[0]->EBOH = false;
     msgFLX[1]->Index = 1;
     arrange();
@@ -256,6 +259,14 @@ void frmVEVORGABEN::accept() {
     });
     if (stored)
         Dialog::accept();
+}
+
+void frmVEVORGABEN::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control took presses only a focused OK: in the name box it has loaded.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return Dialog::keyPressEvent(event);
+    if (cmdOK->hasFocus())
+        cmdOK->click();
 }
 
 bool frmVEVORGABEN::write(int number) const {

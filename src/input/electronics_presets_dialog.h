@@ -39,6 +39,9 @@ public:
     const std::array<clsFLX*, 2> msgFLX;
     QPushButton* const cmdLOESCHEN; ///< Deletes the configuration.
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void arrange();
     QWidget* generalTab();

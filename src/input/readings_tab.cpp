@@ -106,9 +106,10 @@ void ReadingsTab::complete(const Drive& drive, bool typedByHand) {
         return;
     std::vector<TypedReading> readings;
     readings.reserve(cells.rowCount());
+    // The displacement as the cell shows it, for a standing reading repeats that text ("3,000").
     for (int row = 0; row < cells.rowCount(); ++row)
         readings.push_back({cells.value(row, dateColumn), cells.value(row, timeColumn),
-                            cells.value(row, forceColumn), cells.value(row, displacementColumn)});
+                            cells.value(row, forceColumn), cells.EMATRIX(row, displacementColumn)});
 
     if (typedByHand)
         completeLastMoment(readings, QDateTime::currentDateTime());
@@ -121,7 +122,9 @@ void ReadingsTab::complete(const Drive& drive, bool typedByHand) {
     for (int row = 0; const TypedReading& reading : readings) {
         update(row, dateColumn, reading.date);
         update(row, timeColumn, reading.time);
-        update(row++, displacementColumn, reading.displacement);
+        if (valueAs<QString>(reading.displacement) != cells.EMATRIX(row, displacementColumn))
+            cells.setValue(row, displacementColumn, reading.displacement);
+        ++row;
     }
 }
 

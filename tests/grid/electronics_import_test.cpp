@@ -166,6 +166,20 @@ TEST_F(Import, SaysWhatIsWrongAndWhereAndLeavesTheGrid) {
     EXPECT_TRUE(messages().startsWith("Die Tabelle hat keine Zeile."));
 }
 
+TEST_F(Import, RefusesNumbersBeyondSinglePrecisionWhateverTheFactor) {
+    for (const double factor : {1.0, 0.001}) {
+        for (const QString number : {"1e39", "-1e39", "3.5e38", "1e308"}) {
+            configureForce("ZL = 3, TZS = ';'", 2, factor);
+            fill(1);
+            EXPECT_FALSE(import(";;1..\n;;" + number.toLatin1() + ".."));
+            EXPECT_EQ(messages(),
+                      "Zeile 2: Die Zahl " + number + " ist zu groß.\nEs wurde nichts übernommen.")
+                << factor;
+            EXPECT_EQ(shown(cells), "0|||1|");
+        }
+    }
+}
+
 TEST_F(Import, NeverOverwritesAReading) {
     configureForce("ZL = 3", 2);
     cells.setValue(0, 1, QDate(2020, 1, 1));

@@ -68,6 +68,30 @@ TEST_F(ElectronicsPresets, AreSavedWithNineAssignmentsAndLoadedByTheirName) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(ElectronicsPresets, AreOnlyLoadedByEnterInTheNameBoxEvenAfterARefusedOk) {
+    save("A");
+    frmVEVORGABEN dialog(project, nullptr);
+    activate(dialog);
+    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(prompts.take(), "Datenfehler: AKVK fehlt!");
+
+    QTest::mouseClick(dialog.cboAKVK->lineEdit(), Qt::LeftButton);
+    type("B\r");
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.cmdOK->isDefault());
+    dialog.cboAKVK->clearEditText();
+    type("A\r");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.txtZL->text(), "4");
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(stored("SELECT IDK, AKVK FROM TQB_VE1"), "1,A");
+
+    dialog.cmdOK->setFocus(); // Enter on OK itself saves.
+    prompts.answers = {Answer::No};
+    type("\r");
+    EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz A überschreiben!");
+}
+
 TEST_F(ElectronicsPresets, AreOverwrittenOnlyAfterYesAndOnlyAsAWhole) {
     save("A");
     frmVEVORGABEN dialog(project, nullptr);

@@ -171,6 +171,18 @@ TEST_F(InputWindow, ChecksAndCommitsWhatIsBeingTypedBeforeSaving) {
               "Schrittweite n: Zahlenwert außerhalb der vorgegeben Schranken:\r\nMinimum: 1, Maximum: 1");
 }
 
+TEST_F(InputWindow, CopiesTheShownDisplacementOfAStandingReading) {
+    mdiEINGABE& window = show();
+    window.general->cboVART->setCurrentIndex(0);
+    enterForces(window, {"0", "0", "0"});
+    cells(window).enterValue(0, 9, QString("3"));
+    window.readings->msgFLX->moveTo(2, 4);
+    window.readings->cmdH->click();
+    EXPECT_EQ(cells(window).EMATRIX(0, 9) + ' ' + cells(window).EMATRIX(1, 9), "3,000 3,000");
+    ASSERT_TRUE(window.OK(1));
+    EXPECT_EQ(rows("SELECT typeof(UU), UU FROM E3 WHERE I1 < 2"), "real,3; real,3");
+}
+
 TEST_F(InputWindow, LocksWhatTheKindAndTheCriteriaDoNotUse) {
     mdiEINGABE& window = show();
     const PresetsTab& tab = *window.presets;
