@@ -106,7 +106,6 @@ bool copyDataset(const Dataset& dataset, Database& source, Database& target, Pro
     const int id = newDatasetId(target);
     for (const char* table : datasetTables)
         copyRows(table, source, dataset.ID, target, id, progress);
-    target.execute("UPDATE E1 SET AKT = 0 WHERE ID = ?", {id});
     transaction.commit();
     return true;
 }

@@ -65,7 +65,7 @@ private:
     int countdown_ = 9999;
 };
 
-TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndInactive) {
+TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndAsItIs) {
     addDataset(database, 0, "M");
     addDataset(database, 3, "V1");
     sql("UPDATE E3 SET WU2 = NULL, DATUM = '2026-03-01'; INSERT INTO M1 (IDM) VALUES (1)");
@@ -76,7 +76,7 @@ TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndInactive) {
 
     EXPECT_TRUE(copyDataset(*findDataset(database, "V1"), database, other, progress));
 
-    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 8,V1,Sand, dicht,0");
+    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 8,V1,Sand, dicht,1");
     EXPECT_EQ(contents(other, 8), contents(database, 3));
     EXPECT_EQ(contents(other, 7), bystander);
     EXPECT_EQ(contents(other, 0) + dump(other, "SELECT * FROM M1"), "");
@@ -163,7 +163,7 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
                               "Mehr: Tabelle E3: 32768 Messwerte, höchstens 32767\n"
                               "Viele: Tabelle E3: 40000 Messwerte, höchstens 32767\n" +
                                   QString(200, 'X') + ": Tabelle E1, Spalte KEN: Überlauf");
-    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,0");
+    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,1");
     EXPECT_EQ(rows("SELECT ID, count(*) FROM E3 GROUP BY ID"), "1,32767; 2,2");
     EXPECT_EQ(contents(database, 2), contents(other, 6));
 }

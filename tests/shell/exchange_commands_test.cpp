@@ -57,8 +57,7 @@ TEST_F(Exchange, ACopiedTestKeepsItsMovedPointAndAxesInTheOtherProject) {
     }
 
     start("P2");
-    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,SAND-2,0; 2,SAND-1,0");
-    sql("UPDATE E1 SET AKT = 1 WHERE KEN = 'SAND-1'");
+    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,SAND-2,0; 2,SAND-1,1");
     calculate(menus().mnuBERECHNEN);
     const std::vector<QImage> after = shownPictures();
     EXPECT_EQ(rows("SELECT TAF, BONEU FROM A1 WHERE ID = 2"), "77,0");
