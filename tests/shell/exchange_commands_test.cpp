@@ -1,9 +1,14 @@
 #include "exchange/exchange_dialog.h"
+#include "exchange/information_dialog.h"
 #include "pages/result_page.h"
 #include "plot/painter.h"
 #include "program_fixture.h"
+#include "shell/start_screen.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QProgressBar>
+#include <QTimer>
 
 namespace ostralim {
 namespace {
@@ -65,6 +70,38 @@ TEST_F(Exchange, ACopiedTestKeepsItsMovedPointAndAxesInTheOtherProject) {
     for (std::size_t picture = 0; picture < before.size(); ++picture)
         EXPECT_TRUE(after[picture] == before[picture]) << "picture " << picture;
     EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(Exchange, TheInformationSystemExportMovesTheProgressBarWhileItListsAndExports) {
+    start(std::nullopt);
+    const QProgressBar& bar = *window().startScreen().pgbBERECHNEN;
+    std::vector<int> shown, listing;
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) {
+        if (!bar.isHidden())
+            shown.push_back(value);
+    });
+    QTimer untilShown;
+    untilShown.callOnTimeout([&] {
+        if (auto* dialog = dynamic_cast<frmEXPINF*>(QApplication::activeModalWidget())) {
+            untilShown.stop();
+            listing = std::exchange(shown, {});
+            dialog->lstDATENSAETZE->setCurrentItem(dialog->lstDATENSAETZE->topLevelItem(0));
+            dialog->cmdNEU->click();
+            dialog->reject();
+        }
+    });
+    untilShown.start();
+
+    menus().mnuEXPINF->trigger();
+
+    EXPECT_EQ(prompts.take(), "");
+    for (const std::vector<int>& values : {listing, shown}) {
+        EXPECT_GE(values.size(), 2);
+        EXPECT_TRUE(std::ranges::is_sorted(values));
+        EXPECT_EQ(values.empty() ? 0 : values.back(), 100);
+    }
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_EQ(bar.value(), 0);
 }
 
 } // namespace
