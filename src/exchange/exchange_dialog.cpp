@@ -9,6 +9,15 @@
 #include <QLabel>
 
 namespace ostralim {
+namespace {
+
+/// A label as a message names it: one longer than a label may be would widen the box beyond the screen.
+QString named(const QString& label) {
+    constexpr int labelLength = 12;
+    return label.size() > labelLength ? label.left(labelLength) + "…" : label;
+}
+
+} // namespace
 
 frmEXPIMP::frmEXPIMP(const Project& project, QWidget* parent)
     : Dialog("Export/Import", project.SPRACHE, parent), cboPROJEKT(new QComboBox),
@@ -88,7 +97,7 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
                 else
                     skipped << dataset.KEN;
             } catch (const DamagedDataset& damage) {
-                damaged << dataset.KEN + ": " + damage.description();
+                damaged << named(dataset.KEN) + ": " + damage.description();
             }
         });
 

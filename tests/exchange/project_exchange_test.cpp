@@ -161,8 +161,8 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
     EXPECT_EQ(prompts.take(), "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
                               "Komma: Tabelle E3, Spalte NU: Typen unverträglich\n"
                               "Mehr: Tabelle E3: 32768 Messwerte, höchstens 32767\n"
-                              "Viele: Tabelle E3: 40000 Messwerte, höchstens 32767\n" +
-                                  QString(200, 'X') + ": Tabelle E1, Spalte KEN: Überlauf");
+                              "Viele: Tabelle E3: 40000 Messwerte, höchstens 32767\n"
+                              "XXXXXXXXXXXX…: Tabelle E1, Spalte KEN: Überlauf");
     EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,1");
     EXPECT_EQ(rows("SELECT ID, count(*) FROM E3 GROUP BY ID"), "1,32767; 2,2");
     EXPECT_EQ(contents(database, 2), contents(other, 6));
