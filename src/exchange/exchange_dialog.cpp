@@ -9,6 +9,15 @@
 #include <QLabel>
 
 namespace ostralim {
+namespace {
+
+/// A label as a message names it: one longer than a label may be would widen the box beyond the screen.
+QString named(const QString& label) {
+    constexpr int labelLength = 12;
+    return label.size() > labelLength ? label.left(labelLength) + "…" : label;
+}
+
+} // namespace
 
 frmEXPIMP::frmEXPIMP(const Project& project, QWidget* parent)
     : Dialog("Export/Import", project.SPRACHE, parent), cboPROJEKT(new QComboBox),
@@ -79,13 +88,17 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
     const std::vector<Dataset> chosen = list.chosen();
     Guard guard(project_.prompts, windowTitle(), Guard::VbError);
     int copied = 0;
-    QStringList skipped;
+    QStringList skipped, damaged;
     for (const Dataset& dataset : chosen)
         guard.step([&] {
-            if (copyDataset(dataset, source, target, project_.progress))
-                ++copied;
-            else
-                skipped << dataset.KEN;
+            try {
+                if (copyDataset(dataset, source, target, project_.progress))
+                    ++copied;
+                else
+                    skipped << dataset.KEN;
+            } catch (const DamagedDataset& damage) {
+                damaged << named(dataset.KEN) + ": " + damage.description();
+            }
         });
 
     fillLists();
@@ -95,6 +108,10 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
                               project_.text("Im Zielprojekt schon vorhanden und deshalb nicht kopiert:\n",
                                             "Already in the target project, and therefore not copied:\n") +
                                   skipped.join(", "));
+    if (!damaged.isEmpty())
+        project_.prompts.warn(windowTitle(), project_.text("Beschädigt und deshalb nicht kopiert:\n",
+                                                           "Damaged, and therefore not copied:\n") +
+                                                 damaged.join('\n'));
 }
 
 void frmEXPIMP::fillLists() {

@@ -12,6 +12,24 @@ namespace {
 constexpr int commentColumn = 1;
 constexpr int resultsColumn = 2;
 
+/// The progress bar, shown while the dialog lists or exports, and afterwards hidden at 0.
+class ShownBar {
+public:
+    explicit ShownBar(Progress& progress) : progress_(progress) { progress_.setVisible(true); }
+    ShownBar(const ShownBar&) = delete;
+    ShownBar& operator=(const ShownBar&) = delete;
+    ~ShownBar() {
+        progress_.setVisible(false);
+        progress_.setValue(0);
+    }
+
+private:
+    Progress& progress_;
+};
+
+/// Where the bar stands when the entries are listed; checking the datasets takes the rest.
+constexpr float entriesListed = 20;
+
 } // namespace
 
 frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
@@ -32,8 +50,10 @@ frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
         project.prompts.warn(windowTitle(), "Informationssystem DORVEK ist nicht installiert!");
         return;
     }
+    const ShownBar bar(project.progress);
     Guard(project.prompts, windowTitle(), Guard::VbError).step([this] {
         listEntries();
+        project_.progress.setValue(entriesListed);
         listDatasets();
     });
 }
@@ -56,10 +76,15 @@ void frmEXPINF::arrange() {
 }
 
 void frmEXPINF::listDatasets() {
-    std::vector<Dataset> datasets = allDatasets(project_.cnnX);
-    std::erase_if(datasets,
-                  [this](const Dataset& dataset) { return !isEvaluated(project_.cnnX, dataset.ID); });
-    lstDATENSAETZE->setDatasets(std::move(datasets));
+    const std::vector<Dataset> all = allDatasets(project_.cnnX);
+    std::vector<Dataset> evaluated;
+    for (std::size_t checked = 0; checked < all.size(); ++checked) {
+        if (isEvaluated(project_.cnnX, all[checked].ID))
+            evaluated.push_back(all[checked]);
+        project_.progress.setValue(entriesListed + (100 - entriesListed) * static_cast<float>(checked + 1) /
+                                                       static_cast<float>(all.size()));
+    }
+    lstDATENSAETZE->setDatasets(std::move(evaluated));
 }
 
 void frmEXPINF::listEntries() {
@@ -74,14 +99,17 @@ void frmEXPINF::listEntries() {
 
 void frmEXPINF::exportTo(std::optional<int> entry) {
     const LongWork work;
+    const ShownBar bar(project_.progress);
     status_->clear();
     Guard(project_.prompts, windowTitle(), Guard::VbError).step([&] {
         const Dataset dataset = lstDATENSAETZE->chosen().at(0);
         exportResults(project_, dataset, informationSystem_.database(), entry);
+        project_.progress.setValue(50);
         status_->setText(project_.text("Exportiert: ", "Exported: ") + dataset.KEN);
         // A double click must not export it twice.
         lstDATENSAETZE->clearSelection();
         listEntries();
+        project_.progress.setValue(100);
     });
 }
 

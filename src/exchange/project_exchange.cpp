@@ -1,7 +1,8 @@
 #include "exchange/project_exchange.h"
 
-#include "platform/error.h"
 #include "platform/files.h"
+#include "platform/language.h"
+#include "store/column_type.h"
 #include "store/schema.h"
 
 #include <QDir>
@@ -18,16 +19,43 @@ bool isOwnFile(const Project& project, const QString& path) {
     return isAt(project.cnnX.path()) || isAt(projectFileIn(project.folder()));
 }
 
+/// The readings of a test are read and written as one list, which the store keeps to its row limit.
+void requireReadableCount(Database& source, int id) {
+    const Wording tooMany{"Tabelle E3: %1 Messwerte, höchstens %2", "table E3: %1 readings, at most %2"};
+    const int readings = valueAs<int>(source.scalar("SELECT count(*) FROM E3 WHERE ID = ?", {id}));
+    if (readings > rowLimit)
+        throw DamagedDataset(ErrorNumber::Overflow, tooMany.in(localeLanguage()).arg(readings).arg(rowLimit));
+}
+
+void requireStorable(const QString& table, const Database::Column& column, const ColumnType& type,
+                     const Value& value) {
+    const Wording where{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
+    try {
+        type.requireStorable(value);
+    } catch (const Error& refusal) {
+        // Without the value, which may be a label of any length.
+        throw DamagedDataset(
+            refusal.number(),
+            where.in(localeLanguage()).arg(table, column.name, Error(refusal.number()).description()));
+    }
+}
+
 /// Rows travel by column position and as they are stored, so that no value is converted on the way.
 void copyRows(const QString& table, Database& source, int sourceId, Database& target, int targetId,
               Progress& progress) {
-    std::vector<Value> values(target.columns(table).size(), targetId);
+    const std::vector<Database::Column>& columns = target.columns(table);
+    std::vector<ColumnType> types;
+    for (const Database::Column& column : columns)
+        types.emplace_back(column.type);
+    std::vector<Value> values(columns.size(), targetId);
     const QString marks = QStringList(std::ssize(values), "?").join(", ");
     Statement insert(target, "INSERT INTO " + quoted(table) + " VALUES (" + marks + ')');
     source.forEachRow("SELECT * FROM " + quoted(table) + " WHERE ID = ? ORDER BY rowid", {sourceId},
                       [&](const Statement& row) {
-                          for (int column = 1; column < std::ssize(values); ++column)
+                          for (int column = 1; column < std::ssize(values); ++column) {
                               values[column] = row[column];
+                              requireStorable(table, columns[column], types[column], values[column]);
+                          }
                           insert.run(values);
                           progress.keepAlive();
                       });
@@ -73,10 +101,11 @@ bool copyDataset(const Dataset& dataset, Database& source, Database& target, Pro
     if (findDataset(target, dataset.KEN))
         return false;
 
+    requireReadableCount(source, dataset.ID);
+
     const int id = newDatasetId(target);
     for (const char* table : datasetTables)
         copyRows(table, source, dataset.ID, target, id, progress);
-    target.execute("UPDATE E1 SET AKT = 0 WHERE ID = ?", {id});
     transaction.commit();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error.h"
 #include "store/datasets.h"
 #include "store/project.h"
 
@@ -15,8 +16,15 @@ QStringList neighbouringProjects(const Project& project);
 /// the open project's own file or working copy and any file whose tables differ from ours.
 std::unique_ptr<Database> openOtherProject(const Project& project, const QString& folder);
 
-/// Copies a test with its results and diagrams, all or nothing. It arrives inactive, under a new id.
-/// False, and nothing is written, when the target has a dataset with that label.
+/// A dataset that the store would refuse, so that it is not copied. The description says why.
+class DamagedDataset : public Error {
+public:
+    using Error::Error;
+};
+
+/// Copies a test with its results and diagrams, all or nothing: under a new id, and otherwise as it
+/// is stored, active or not. False, and nothing is written, when the target has a dataset with that label;
+/// throws DamagedDataset, and writes nothing, when a value or the number of readings is beyond the store.
 bool copyDataset(const Dataset& dataset, Database& source, Database& target, Progress& progress);
 
 } // namespace ostralim

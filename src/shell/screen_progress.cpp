@@ -12,6 +12,12 @@ void ScreenProgress::setValue(float percent) {
     keepAlive();
 }
 
+void ScreenProgress::setVisible(bool shown) {
+    if (bar_)
+        bar_->setVisible(shown);
+    keepAlive();
+}
+
 void ScreenProgress::keepAlive() {
     constexpr int repaintIntervalMs = 50;
     if (!sinceRepaint_.hasExpired(repaintIntervalMs))

@@ -16,6 +16,7 @@ public:
     void attach(QProgressBar* bar) { bar_ = bar; }
 
     void setValue(float percent) override;
+    void setVisible(bool shown) override;
     void keepAlive() override;
 
 private:

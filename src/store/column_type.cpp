@@ -64,4 +64,12 @@ Value ColumnType::afterReading(Value stored) const {
     return stored;
 }
 
+void ColumnType::requireStorable(const Value& stored) const {
+    const Value value = afterReading(stored);
+    // Writing turns texts into numbers by the user's locale; stored data must not need that.
+    if (const auto* text = std::get_if<QString>(&value); text && kind_ != Kind::Text)
+        throw Error::about(ErrorNumber::TypeMismatch, *text);
+    forWriting(value);
+}
+
 } // namespace ostralim

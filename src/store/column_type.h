@@ -16,6 +16,9 @@ public:
     /// A stored value as the program uses it: a float, a Boolean, a date or a time. What does not
     /// fit the type is left as it is, and fails when someone asks for it as a number.
     Value afterReading(Value stored) const;
+    /// Throws, as forWriting does, unless a stored value is one that the column could have stored.
+    /// A text that does not read as the column's type is refused in every locale.
+    void requireStorable(const Value& stored) const;
 
 private:
     enum class Kind { Long, Short, Single, Boolean, Date, Time, Text };

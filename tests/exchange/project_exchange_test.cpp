@@ -31,9 +31,18 @@ protected:
             for (int row = 0; row < 2; ++row) {
                 QString values = QString::number(id);
                 for (const auto& column : std::span(to.columns(table)).subspan(1))
-                    values += ',' + QString::number(--countdown_) + (column.type == "REAL" ? ".1" : "");
+                    values += ',' + literal(column.type, --countdown_);
                 to.executeScript(QString("INSERT INTO %1 VALUES (%2)").arg(table, values));
             }
+    }
+
+    /// A value of the column's type, as the store keeps it.
+    static QString literal(const QString& type, int number) {
+        if (type == "DATE")
+            return QDate(1970, 1, 1).addDays(number).toString("''yyyy-MM-dd''");
+        if (type == "TIME")
+            return QTime(0, 0).addSecs(number).toString("''hh:mm:ss''");
+        return QString::number(number) + (type == "REAL" ? ".1" : "");
     }
 
     /// The rows of a dataset in the tables after E1, without their id.
@@ -56,7 +65,7 @@ private:
     int countdown_ = 9999;
 };
 
-TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndInactive) {
+TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndAsItIs) {
     addDataset(database, 0, "M");
     addDataset(database, 3, "V1");
     sql("UPDATE E3 SET WU2 = NULL, DATUM = '2026-03-01'; INSERT INTO M1 (IDM) VALUES (1)");
@@ -67,7 +76,7 @@ TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndInactive) {
 
     EXPECT_TRUE(copyDataset(*findDataset(database, "V1"), database, other, progress));
 
-    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 8,V1,Sand, dicht,0");
+    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 8,V1,Sand, dicht,1");
     EXPECT_EQ(contents(other, 8), contents(database, 3));
     EXPECT_EQ(contents(other, 7), bystander);
     EXPECT_EQ(contents(other, 0) + dump(other, "SELECT * FROM M1"), "");
@@ -127,6 +136,36 @@ TEST_F(Exchange, DialogCopiesBothWaysAndNamesWhatItSkips) {
     dialog.lstEIGEN->selectAll();
     EXPECT_FALSE(dialog.cmdEXPORT->isEnabled());
     EXPECT_TRUE(dialog.openedAnother());
+}
+
+TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
+    const auto readings = [&](int id, const QString& label, int count, int first) {
+        other.execute("INSERT INTO E1 VALUES (?, ?, NULL, 0)", {id, label});
+        other.execute("WITH RECURSIVE n(i) AS (SELECT ?2 UNION ALL SELECT i + 1 FROM n WHERE i < ?2 + ?3 - 1)"
+                      " INSERT INTO E3 (ID, I1, NU) SELECT ?1, i, 1.5 FROM n",
+                      {id, first, count});
+    };
+    readings(1, "Ende", rowLimit, 1);
+    readings(2, "Mehr", rowLimit + 1, 0);
+    readings(3, "Viele", 40'000, 1);
+    addDataset(other, 4, "Komma");
+    other.execute("UPDATE E3 SET NU = '2,65' WHERE ID = 4 AND rowid = (SELECT max(rowid) FROM E3)");
+    addDataset(other, 5, QString(200, 'X'));
+    addDataset(other, 6, "Sand");
+    frmEXPIMP dialog(project, nullptr);
+    dialog.chooseFolder(folder.filePath(otherName));
+
+    dialog.lstFREMD->selectAll();
+    dialog.cmdIMPORT->click();
+
+    EXPECT_EQ(prompts.take(), "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
+                              "Komma: Tabelle E3, Spalte NU: Typen unverträglich\n"
+                              "Mehr: Tabelle E3: 32768 Messwerte, höchstens 32767\n"
+                              "Viele: Tabelle E3: 40000 Messwerte, höchstens 32767\n"
+                              "XXXXXXXXXXXX…: Tabelle E1, Spalte KEN: Überlauf");
+    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,1");
+    EXPECT_EQ(rows("SELECT ID, count(*) FROM E3 GROUP BY ID"), "1,32767; 2,2");
+    EXPECT_EQ(contents(database, 2), contents(other, 6));
 }
 
 TEST_F(Exchange, AFailureHalfwayLeavesTheTargetAsItWas) {

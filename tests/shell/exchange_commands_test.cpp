@@ -1,9 +1,14 @@
 #include "exchange/exchange_dialog.h"
+#include "exchange/information_dialog.h"
 #include "pages/result_page.h"
 #include "plot/painter.h"
 #include "program_fixture.h"
+#include "shell/start_screen.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QProgressBar>
+#include <QTimer>
 
 namespace ostralim {
 namespace {
@@ -57,8 +62,7 @@ TEST_F(Exchange, ACopiedTestKeepsItsMovedPointAndAxesInTheOtherProject) {
     }
 
     start("P2");
-    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,SAND-2,0; 2,SAND-1,0");
-    sql("UPDATE E1 SET AKT = 1 WHERE KEN = 'SAND-1'");
+    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,SAND-2,0; 2,SAND-1,1");
     calculate(menus().mnuBERECHNEN);
     const std::vector<QImage> after = shownPictures();
     EXPECT_EQ(rows("SELECT TAF, BONEU FROM A1 WHERE ID = 2"), "77,0");
@@ -66,6 +70,38 @@ TEST_F(Exchange, ACopiedTestKeepsItsMovedPointAndAxesInTheOtherProject) {
     for (std::size_t picture = 0; picture < before.size(); ++picture)
         EXPECT_TRUE(after[picture] == before[picture]) << "picture " << picture;
     EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(Exchange, TheInformationSystemExportMovesTheProgressBarWhileItListsAndExports) {
+    start(std::nullopt);
+    const QProgressBar& bar = *window().startScreen().pgbBERECHNEN;
+    std::vector<int> shown, listing;
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) {
+        if (!bar.isHidden())
+            shown.push_back(value);
+    });
+    QTimer untilShown;
+    untilShown.callOnTimeout([&] {
+        if (auto* dialog = dynamic_cast<frmEXPINF*>(QApplication::activeModalWidget())) {
+            untilShown.stop();
+            listing = std::exchange(shown, {});
+            dialog->lstDATENSAETZE->setCurrentItem(dialog->lstDATENSAETZE->topLevelItem(0));
+            dialog->cmdNEU->click();
+            dialog->reject();
+        }
+    });
+    untilShown.start();
+
+    menus().mnuEXPINF->trigger();
+
+    EXPECT_EQ(prompts.take(), "");
+    for (const std::vector<int>& values : {listing, shown}) {
+        EXPECT_GE(values.size(), 2);
+        EXPECT_TRUE(std::ranges::is_sorted(values));
+        EXPECT_EQ(values.empty() ? 0 : values.back(), 100);
+    }
+    EXPECT_TRUE(bar.isHidden());
+    EXPECT_EQ(bar.value(), 0);
 }
 
 } // namespace
