@@ -4,6 +4,8 @@
 #include "widgets/plain_text.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 namespace ostralim {
 namespace {
@@ -26,6 +28,29 @@ constexpr PanelTexts commandPanels[]{
      {"AutoCAD"},
      {"Ausgabeseite in eine AutoCAD-Zeichnung übertragen", "Send current page to AutoCAD"}},
     {Panel::ClosePages, {"Schließen", "Close"}, {"Zurück zum Startbildschirm", "Back to the front window"}},
+};
+
+/// A text that gives up its end to an ellipsis when the bar is too narrow for all of it, so that a
+/// long label never widens the main window.
+class ShorteningLabel : public QLabel {
+public:
+    explicit ShorteningLabel(const QString& text) : QLabel(text) { setTextFormat(Qt::PlainText); }
+
+    QSize minimumSizeHint() const override {
+        const QSize whole = QLabel::minimumSizeHint();
+        const int ellipsis = fontMetrics().horizontalAdvance(QChar(0x2026)) + whole.width() -
+                             fontMetrics().horizontalAdvance(text());
+        return {std::min(whole.width(), ellipsis), whole.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
 };
 
 } // namespace
@@ -69,7 +94,7 @@ StatusBar::StatusBar(const Project& project) {
 }
 
 QLabel* StatusBar::addText(const QString& text, const QString& tip) {
-    QLabel* label = newPlainLabel(text);
+    QLabel* label = new ShorteningLabel(text);
     label->setToolTip(plainToolTip(tip));
     addPermanentWidget(label); // Other widgets vanish behind the empty status tips of the menus.
     return label;

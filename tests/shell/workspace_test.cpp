@@ -2,6 +2,8 @@
 #include "program_fixture.h"
 #include "support/full_disk.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 namespace ostralim {
@@ -272,6 +274,15 @@ TEST_F(Lifecycle, TheStatusBarNamesFolderAndDatasets) {
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'b', 1), (2, 'Ä', 1), (3, 'A', 0)");
     window().DATENSATZANZEIGEN();
     EXPECT_EQ(window().stbMAIN.datasetText(), "Ä,...");
+
+    // As another tool may write it: far longer than the input window lets a label be.
+    const int width = window().minimumSizeHint().width();
+    const QString label(200, 'W');
+    database().execute("UPDATE E1 SET KEN = ?, AKT = ID = 1", {label});
+    window().DATENSATZANZEIGEN();
+    QCoreApplication::processEvents(); // Lays the bar out anew.
+    EXPECT_EQ(window().stbMAIN.datasetText(), label);
+    EXPECT_LE(window().minimumSizeHint().width(), width);
 }
 
 } // namespace
