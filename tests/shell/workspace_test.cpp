@@ -3,6 +3,7 @@
 #include "support/full_disk.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -283,6 +284,11 @@ TEST_F(Lifecycle, TheStatusBarNamesFolderAndDatasets) {
     QCoreApplication::processEvents(); // Lays the bar out anew.
     EXPECT_EQ(window().stbMAIN.datasetText(), label);
     EXPECT_LE(window().minimumSizeHint().width(), width);
+    for (const QLabel* text : window().stbMAIN.findChildren<QLabel*>()) {
+        if (text->text() == label)
+            continue;
+        EXPECT_GE(text->width(), text->sizeHint().width()) << "cut: " << text->text().toStdString();
+    }
 }
 
 } // namespace
