@@ -191,6 +191,12 @@ void Database::forEachRow(const QString& sql, Parameters parameters,
         visit(statement);
 }
 
+void Database::requireIntact() {
+    // The header and the list of tables may be whole while the pages of rows are not.
+    if (valueAs<QString>(scalar("PRAGMA quick_check(1)")) != "ok")
+        throw damaged(path_);
+}
+
 const std::vector<Database::Column>& Database::columns(const QString& table) {
     std::vector<Column>& known = columns_[table];
     if (known.empty())

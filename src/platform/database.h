@@ -84,6 +84,9 @@ public:
     void forEachRow(const QString& sql, Parameters parameters,
                     const std::function<void(const Statement&)>& visit);
 
+    /// Reads every page of the file, as SQLite's quick check does, and throws when one is damaged.
+    void requireIntact();
+
     /// The columns of a table in their order; none when there is no such table.
     const std::vector<Column>& columns(const QString& table);
 

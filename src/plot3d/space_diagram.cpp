@@ -176,7 +176,9 @@ void cls3DGRAFIK::drawCurve(const QPolygonF& curve, const CurveMarks& marks) {
 void cls3DGRAFIK::KREISBOGEN3D(const SpacePoint& centre, float WI, const SpacePoint& start,
                                const QString& RISS, ArcEnds LAGEPFEIL) {
     const std::vector<QPointF> centres = images(centre), starts = images(start);
-    const std::optional<View> view = viewNamed(RISS);
+    std::optional<View> view = viewNamed(RISS);
+    if (axonometry_ && view != FrontView && view != SideView)
+        view = Plan; // The projection is the one view there is, whatever else the name says.
     if (WI > 0 && view && std::size_t{*view} < centres.size())
         drawArcOnPage(*drawing_, centres[*view], starts[*view], WI, LAGEPFEIL, style_.pen);
 }

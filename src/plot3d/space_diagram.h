@@ -61,7 +61,8 @@ public:
 
     /// Draws an arc that is a true circle on the page, WI degrees counter-clockwise from `start`. The
     /// points are in working units. RISS is the view: "GR" or nothing for the plan or the projection,
-    /// "AR" for the front and "SR" for the side view. An unknown view, or WI <= 0, draws nothing.
+    /// "AR" for the front and "SR" for the side view. In the projection any other name draws too; in
+    /// the three views an unknown name, and everywhere WI <= 0, draws nothing.
     void KREISBOGEN3D(const SpacePoint& centre, float WI, const SpacePoint& start, const QString& RISS = {},
                       ArcEnds LAGEPFEIL = ArcEnds::Plain);
 

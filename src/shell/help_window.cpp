@@ -53,8 +53,8 @@ void HelpWindow::open(const QString& helpFile, HelpTopic topic, Language languag
 }
 
 HelpWindow::HelpWindow(std::vector<Topic> topics, Language language, QWidget& owner)
-    : Dialog(Wording{"?/Hilfe", "?/Help"}.in(language), language, &owner), topics_(std::move(topics)),
-      contents_(new QListWidget), text_(new QTextBrowser) {
+    : Dialog("?/Hilfe", language, &owner), topics_(std::move(topics)), contents_(new QListWidget),
+      text_(new QTextBrowser) {
     setObjectName(windowName);
     for (const Topic& topic : topics_)
         contents_->addItem(topic.title);

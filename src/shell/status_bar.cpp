@@ -4,6 +4,10 @@
 #include "widgets/plain_text.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ostralim {
 namespace {
@@ -28,6 +32,33 @@ constexpr PanelTexts commandPanels[]{
     {Panel::ClosePages, {"Schließen", "Close"}, {"Zurück zum Startbildschirm", "Back to the front window"}},
 };
 
+/// A text from outside the program that gives up its end to an ellipsis when the bar is too narrow
+/// for all of it, so that a long one cannot widen the main window. It keeps the first characters that
+/// a dataset label may have.
+class ShorteningLabel : public QLabel {
+public:
+    explicit ShorteningLabel(const QString& text) : QLabel(text) { setTextFormat(Qt::PlainText); }
+
+    QSize minimumSizeHint() const override {
+        constexpr int kept = 12;
+        const QSize whole = QLabel::minimumSizeHint();
+        if (text().size() <= kept)
+            return whole;
+        const int cut = fontMetrics().horizontalAdvance(text()) -
+                        fontMetrics().horizontalAdvance(text().left(kept) + QChar(0x2026));
+        return {whole.width() - std::max(cut, 0), whole.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                              foregroundRole());
+    }
+};
+
 } // namespace
 
 QString shortenedPath(QString path) {
@@ -45,11 +76,11 @@ StatusBar::StatusBar(const Project& project) {
     setStyleSheet("QStatusBar { border-top: 1px solid #d3d8dd } QStatusBar::item { border: none }");
 
     addText(shortenedPath(project.PROJEKTSPFAD) + '/', project.PROJEKTSPFAD);
-    addText(project.PROJEKT, project.BEARBEITER);
+    addText(project.PROJEKT, project.BEARBEITER, Shortening::Allowed);
     addText("/");
     addText(product::shortName, product::name);
     addText("/");
-    datasets_ = addText("-");
+    datasets_ = addText("-", {}, Shortening::Allowed);
     QFont bold = font();
     bold.setBold(true);
     datasets_->setFont(bold);
@@ -68,8 +99,8 @@ StatusBar::StatusBar(const Project& project) {
     datasets_->setMinimumHeight(panel(Panel::SaveInput).sizeHint().height());
 }
 
-QLabel* StatusBar::addText(const QString& text, const QString& tip) {
-    QLabel* label = newPlainLabel(text);
+QLabel* StatusBar::addText(const QString& text, const QString& tip, Shortening shortening) {
+    QLabel* label = shortening == Shortening::Allowed ? new ShorteningLabel(text) : newPlainLabel(text);
     label->setToolTip(plainToolTip(tip));
     addPermanentWidget(label); // Other widgets vanish behind the empty status tips of the menus.
     return label;

@@ -28,7 +28,8 @@ public:
     QString datasetText() const;
 
 private:
-    QLabel* addText(const QString& text, const QString& tip = {});
+    enum class Shortening { Never, Allowed };
+    QLabel* addText(const QString& text, const QString& tip = {}, Shortening shortening = Shortening::Never);
 
     QLabel* datasets_;
     std::map<Panel, QPushButton*> panels_;

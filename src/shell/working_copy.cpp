@@ -78,6 +78,7 @@ bool WorkingCopy::findLeftover() {
 void WorkingCopy::fetch() {
     {
         Database source(projectFile_);
+        source.requireIntact();
         requireTables(source, Schema::Project);
     }
     copyFile(projectFile_, path_);

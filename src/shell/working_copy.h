@@ -22,7 +22,7 @@ public:
     bool lock();
     /// Makes room for this project. True when an interrupted run on it has left a copy at XMDBPFAD.
     bool findLeftover();
-    /// Starts from the project database, which must be sound.
+    /// Starts from the project database, which must be whole and have every table and column.
     void fetch();
     /// Replaces the project database by the copy, atomically.
     void save() const;

@@ -105,6 +105,8 @@ bool Workspace::openWorkingCopy(const LaunchRecord& record) {
         copy.fetch();
 
     connect(cnnX, userFolder, Schema::Project);
+    if (unsaved_)
+        cnnX->requireIntact(); // A fresh copy is as whole as the project that fetch() checked.
     // Saving copies this one file, so no other tool's choice of a write-ahead log may carry over.
     cnnX->execute("PRAGMA journal_mode = DELETE");
     return true;

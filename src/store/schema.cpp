@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ostralim {
 namespace {
 
@@ -115,11 +117,17 @@ File fileOf(Schema schema) {
     return {"TQB.mdb", projectTables};
 }
 
-QString definition(const Table& table) {
-    QStringList columns;
+/// Calls `visit` with the name and the type of each column of the table, in their order.
+template <class Visit>
+void forEachColumn(const Table& table, Visit visit) {
     for (const auto& [names, type] : table.columns)
         for (const QString& name : QString(names).split(' '))
-            columns << name + ' ' + type;
+            visit(name, type);
+}
+
+QString definition(const Table& table) {
+    QStringList columns;
+    forEachColumn(table, [&](const QString& name, const char* type) { columns << name + ' ' + type; });
     return QString("CREATE TABLE IF NOT EXISTS %1 (%2); CREATE INDEX IF NOT EXISTS %1_keys ON %1 (%3);")
         .arg(table.name, columns.join(", "), table.keys);
 }
@@ -152,11 +160,25 @@ bool createDatabase(const QString& path, Schema schema) {
 }
 
 void requireTables(Database& database, Schema schema) {
-    const Wording lacks{"Die Datei %1 ist keine passende Datenbank: Die Tabelle %2 fehlt.",
-                        "The file %1 is not the right database: it has no table %2."};
-    for (const Table& table : fileOf(schema).tables)
-        if (database.columns(table.name).empty())
-            throw Error(ErrorNumber::Database, lacks.in(localeLanguage()).arg(database.path(), table.name));
+    const Wording lacksTable{"Die Datei %1 ist keine passende Datenbank: Die Tabelle %2 fehlt.",
+                             "The file %1 is not the right database: it has no table %2."};
+    const Wording lacksColumn{
+        "Die Datei %1 ist keine passende Datenbank: In der Tabelle %2 fehlt die Spalte %3.",
+        "The file %1 is not the right database: its table %2 has no column %3."};
+    const Language language = localeLanguage();
+    for (const Table& table : fileOf(schema).tables) {
+        const auto& present = database.columns(table.name);
+        if (present.empty())
+            throw Error(ErrorNumber::Database, lacksTable.in(language).arg(database.path(), table.name));
+        forEachColumn(table, [&](const QString& name, const char*) {
+            // SQLite reads names regardless of letter case.
+            if (std::ranges::none_of(present, [&](const Database::Column& column) {
+                    return column.name.compare(name, Qt::CaseInsensitive) == 0;
+                }))
+                throw Error(ErrorNumber::Database,
+                            lacksColumn.in(language).arg(database.path(), table.name, name));
+        });
+    }
 }
 
 } // namespace ostralim

@@ -23,7 +23,7 @@ QString fileName(Schema schema);
 void createTables(Database& database, Schema schema);
 /// Makes a database with empty tables, unless the file exists. True when it was made.
 bool createDatabase(const QString& path, Schema schema);
-/// Throws a Database error naming the file and the first table of the schema that it lacks.
+/// Throws a Database error naming the file and the first table, or column, of the schema that it lacks.
 void requireTables(Database& database, Schema schema);
 
 } // namespace ostralim

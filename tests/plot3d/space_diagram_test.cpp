@@ -202,7 +202,13 @@ TEST_F(SpaceDiagram, DrawsAnArcCounterClockwiseFromItsStart) {
     diagram.KREISBOGEN3D({}, 0, {10, 0, 0});
     diagram.KREISBOGEN3D({}, -90, {10, 0, 0});
     diagram.KREISBOGEN3D({}, 90, {10, 0, 0}, "AR");
+    diagram.KREISBOGEN3D({}, 90, {10, 0, 0}, "SR");
     EXPECT_TRUE(drawing.isEmpty());
+    // The projection is the only view there is; only the names of the other two miss it.
+    for (const char* name : {"GR", "gr", "ar", "XY"})
+        diagram.KREISBOGEN3D({}, 90, {10, 0, 0}, name);
+    EXPECT_EQ(drawing.all<Drawing::Arc>().size(), 4);
+    drawing.clear();
 
     diagram.KREISBOGEN3D({}, 120, {10, 0, 0}, "", ArcEnds::DotThenArrow);
     const auto arcs = drawing.all<Drawing::Arc>();

@@ -62,6 +62,7 @@ TEST_F(Help, OpensAtTheContentsAndFromTheOfferToCompactAtItsTopic) {
         start(locale);
         copyFile(built("TQB.HLP"), installed("TQB.HLP"));
         menus().mnuHILFE->trigger();
+        EXPECT_EQ(window().findChild<QDialog*>("cdlHILFE")->windowTitle(), "?/Hilfe");
         EXPECT_TRUE(shownText().startsWith(contents)) << shownText();
         const auto* topics = window().findChild<QListWidget*>();
         EXPECT_EQ(topics->horizontalScrollBar()->maximum(), 0) << "a title is cut";

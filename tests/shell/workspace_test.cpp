@@ -2,11 +2,15 @@
 #include "program_fixture.h"
 #include "support/full_disk.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+
 #include <gmock/gmock.h>
 
 namespace ostralim {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class Lifecycle : public test::ProgramFixture {
@@ -71,6 +75,54 @@ TEST_F(Lifecycle, SaysWhyItCannotStart) {
     user = "STRANGER";
     EXPECT_FALSE(restart());
     EXPECT_EQ(boxes(), "TQB: Program TQB can used only via the frame program!");
+}
+
+/// Overwrites the first page of a table's rows. The header and the list of tables stay whole.
+void spoilRows(const QString& path, const QString& table) {
+    int page = 0, size = 0;
+    {
+        Database file(path);
+        page = valueAs<int>(file.scalar("SELECT rootpage FROM sqlite_schema WHERE name = ?", {table}));
+        size = valueAs<int>(file.scalar("PRAGMA page_size"));
+    }
+    replaceFile(path, readFile(path).replace((page - 1) * size, size, QByteArray(size, '\x55')));
+}
+
+TEST_F(Lifecycle, RefusesAProjectWithSpoiltRowsOrMissingColumnsAndLeavesItAsItWas) {
+    laboratory.prepare(user, "P1");
+    const QByteArray sound = readFile(projectFile());
+    for (const auto& [damage, named] :
+         {std::pair{"", "beschädigt"},
+          {"ALTER TABLE E1 DROP COLUMN KEN", "In der Tabelle E1 fehlt die Spalte KEN."},
+          {"ALTER TABLE E3 DROP COLUMN TU", "In der Tabelle E3 fehlt die Spalte TU."}}) {
+        replaceFile(projectFile(), sound);
+        if (*damage)
+            Database(projectFile()).executeScript(damage);
+        else
+            spoilRows(projectFile(), "E3");
+        const QByteArray damaged = readFile(projectFile());
+        EXPECT_FALSE(restart()) << damage;
+        EXPECT_EQ(prompts.shown.size(), 1);
+        EXPECT_THAT(boxes(), AllOf(HasSubstr("P1/TQB.mdb"), HasSubstr(named)));
+        EXPECT_EQ(readFile(projectFile()), damaged);
+    }
+}
+
+TEST_F(Lifecycle, RefusesASpoiltLeftoverUntilTheUserGivesItUp) {
+    start();
+    addDataset("A");
+    program.reset();
+    spoilRows(workingCopy(), "E1");
+    const QByteArray kept = readFile(workingCopy());
+
+    EXPECT_FALSE(restart());
+    EXPECT_THAT(boxes(), AllOf(HasSubstr("unterbrochen"), HasSubstr(" | TQB: "),
+                               HasSubstr(user.toStdString() + "/TQB.mdb"), HasSubstr("beschädigt")));
+    EXPECT_EQ(readFile(workingCopy()), kept);
+
+    prompts.answers = {Answer::No};
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(rows("SELECT count(*) FROM E1"), "0");
 }
 
 TEST_F(Lifecycle, SpeaksEnglishOnlyInAnEnglishLocale) {
@@ -223,6 +275,20 @@ TEST_F(Lifecycle, TheStatusBarNamesFolderAndDatasets) {
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (1, 'b', 1), (2, 'Ä', 1), (3, 'A', 0)");
     window().DATENSATZANZEIGEN();
     EXPECT_EQ(window().stbMAIN.datasetText(), "Ä,...");
+
+    // As another tool may write it: far longer than the input window lets a label be.
+    const int width = window().minimumSizeHint().width();
+    const QString label(200, 'W');
+    database().execute("UPDATE E1 SET KEN = ?, AKT = ID = 1", {label});
+    window().DATENSATZANZEIGEN();
+    QCoreApplication::processEvents(); // Lays the bar out anew.
+    EXPECT_EQ(window().stbMAIN.datasetText(), label);
+    EXPECT_LE(window().minimumSizeHint().width(), width);
+    for (const QLabel* text : window().stbMAIN.findChildren<QLabel*>()) {
+        if (text->text() == label)
+            continue;
+        EXPECT_GE(text->width(), text->sizeHint().width()) << "cut: " << text->text().toStdString();
+    }
 }
 
 } // namespace
