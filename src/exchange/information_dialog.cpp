@@ -12,21 +12,6 @@ namespace {
 constexpr int commentColumn = 1;
 constexpr int resultsColumn = 2;
 
-/// The progress bar, shown while the dialog lists or exports, and afterwards hidden at 0.
-class ShownBar {
-public:
-    explicit ShownBar(Progress& progress) : progress_(progress) { progress_.setVisible(true); }
-    ShownBar(const ShownBar&) = delete;
-    ShownBar& operator=(const ShownBar&) = delete;
-    ~ShownBar() {
-        progress_.setVisible(false);
-        progress_.setValue(0);
-    }
-
-private:
-    Progress& progress_;
-};
-
 /// Where the bar stands when the entries are listed; checking the datasets takes the rest.
 constexpr float entriesListed = 20;
 
@@ -50,7 +35,7 @@ frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
         project.prompts.warn(windowTitle(), "Informationssystem DORVEK ist nicht installiert!");
         return;
     }
-    const ShownBar bar(project.progress);
+    const ShownProgress bar(project.progress);
     Guard(project.prompts, windowTitle(), Guard::VbError).step([this] {
         listEntries();
         project_.progress.setValue(entriesListed);
@@ -99,7 +84,7 @@ void frmEXPINF::listEntries() {
 
 void frmEXPINF::exportTo(std::optional<int> entry) {
     const LongWork work;
-    const ShownBar bar(project_.progress);
+    const ShownProgress bar(project_.progress);
     status_->clear();
     Guard(project_.prompts, windowTitle(), Guard::VbError).step([&] {
         const Dataset dataset = lstDATENSAETZE->chosen().at(0);

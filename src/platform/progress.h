@@ -15,4 +15,19 @@ public:
     virtual void keepAlive() {}
 };
 
+/// Shows the progress bar for as long as it lives, and leaves it hidden at 0.
+class ShownProgress {
+public:
+    explicit ShownProgress(Progress& progress) : progress_(progress) { progress_.setVisible(true); }
+    ShownProgress(const ShownProgress&) = delete;
+    ShownProgress& operator=(const ShownProgress&) = delete;
+    ~ShownProgress() {
+        progress_.setVisible(false);
+        progress_.setValue(0);
+    }
+
+private:
+    Progress& progress_;
+};
+
 } // namespace ostralim

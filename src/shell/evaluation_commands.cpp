@@ -7,32 +7,24 @@
 #include "shell/selection_dialog.h"
 #include "widgets/long_work.h"
 
-#include <QProgressBar>
-
 namespace ostralim {
 namespace {
 
-/// Shows the progress bar for as long as it lives.
-class ShownProgress {
+/// The progress bar of an evaluation, shown for as long as it lives.
+class EvaluationProgress {
 public:
-    explicit ShownProgress(frmMAIN& window)
-        : bar_(*window.startScreen().pgbBERECHNEN), wait_(window.waits.fullProgressBar) {
-        bar_.show();
-    }
-    ShownProgress(const ShownProgress&) = delete;
-    ~ShownProgress() {
-        bar_.hide();
-        bar_.setValue(0);
-    }
+    explicit EvaluationProgress(frmMAIN& window)
+        : progress_(window.project().progress), shown_(progress_), wait_(window.waits.fullProgressBar) {}
 
     /// Lets the bar stand full for a moment.
     void finish() {
-        bar_.setValue(100);
+        progress_.setValue(100);
         pause(wait_);
     }
 
 private:
-    QProgressBar& bar_;
+    Progress& progress_;
+    ShownProgress shown_;
     std::chrono::milliseconds wait_;
 };
 
@@ -64,7 +56,7 @@ int EvaluationCommands::activeId() const {
 
 void EvaluationCommands::recalculate(Guard& guard) {
     pages_.closePages();
-    ShownProgress progress(window_);
+    EvaluationProgress progress(window_);
     {
         const LongWork work;
         const int id = activeId();
@@ -79,7 +71,7 @@ void EvaluationCommands::recalculate(Guard& guard) {
 }
 
 void EvaluationCommands::showResults(Guard& guard) {
-    ShownProgress progress(window_);
+    EvaluationProgress progress(window_);
     {
         const LongWork work;
         provide(PageChain::SingleTest, guard);
@@ -92,7 +84,7 @@ void EvaluationCommands::evaluateSeries(Guard& guard) {
     if (!checkMembers() || !askForSeriesPresets())
         return;
 
-    ShownProgress progress(window_);
+    EvaluationProgress progress(window_);
     const LongWork work;
     if (provide(PageChain::Series, guard)) {
         guard.step([&] { markEvaluated(project_.cnnX, seriesId); });
