@@ -19,12 +19,13 @@ bool isOwnFile(const Project& project, const QString& path) {
     return isAt(project.cnnX.path()) || isAt(projectFileIn(project.folder()));
 }
 
-/// The readings of a test are read and written as one list, which the store keeps to its row limit.
+/// A test with more readings than the input window holds could not be opened whole.
 void requireReadableCount(Database& source, int id) {
     const Wording tooMany{"Tabelle E3: %1 Messwerte, höchstens %2", "table E3: %1 readings, at most %2"};
     const int readings = valueAs<int>(source.scalar("SELECT count(*) FROM E3 WHERE ID = ?", {id}));
-    if (readings > rowLimit)
-        throw DamagedDataset(ErrorNumber::Overflow, tooMany.in(localeLanguage()).arg(readings).arg(rowLimit));
+    if (readings > readingsLimit)
+        throw DamagedDataset(ErrorNumber::Overflow,
+                             tooMany.in(localeLanguage()).arg(readings).arg(readingsLimit));
 }
 
 void requireStorable(const QString& table, const Database::Column& column, const ColumnType& type,

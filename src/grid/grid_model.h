@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/cell.h"
+#include "store/schema.h"
 
 #include <QAbstractTableModel>
 
@@ -16,7 +17,7 @@ namespace ostralim {
 class GridModel : public QAbstractTableModel {
 public:
     /// The most rows that a grid holds.
-    static constexpr int maximumRows = 32766;
+    static constexpr int maximumRows = readingsLimit;
 
     explicit GridModel(std::vector<GridColumn> columns, QObject* parent = nullptr);
 

@@ -15,6 +15,8 @@ inline constexpr std::array datasetTables{"E1", "E2", "E3",   "E4",   "A1", "A2"
 
 /// The most rows that one transfer moves.
 inline constexpr int rowLimit = 32'767;
+/// The most readings of a test: the input window's grid holds one row fewer than a transfer moves.
+inline constexpr int readingsLimit = rowLimit - 1;
 
 /// The usual file name: "TQB.mdb", "VORGABE.mdb", "ARCHIV.mdb" or "DORVEK.mdb".
 QString fileName(Schema schema);

@@ -145,8 +145,8 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
                       " INSERT INTO E3 (ID, I1, NU) SELECT ?1, i, 1.5 FROM n",
                       {id, first, count});
     };
-    readings(1, "Ende", rowLimit, 1);
-    readings(2, "Mehr", rowLimit + 1, 0);
+    readings(1, "Ende", readingsLimit, 1);
+    readings(2, "Mehr", readingsLimit + 1, 0);
     readings(3, "Viele", 40'000, 1);
     addDataset(other, 4, "Komma");
     other.execute("UPDATE E3 SET NU = '2,65' WHERE ID = 4 AND rowid = (SELECT max(rowid) FROM E3)");
@@ -160,11 +160,11 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
 
     EXPECT_EQ(prompts.take(), "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
                               "Komma: Tabelle E3, Spalte NU: Typen unverträglich\n"
-                              "Mehr: Tabelle E3: 32768 Messwerte, höchstens 32767\n"
-                              "Viele: Tabelle E3: 40000 Messwerte, höchstens 32767\n"
+                              "Mehr: Tabelle E3: 32767 Messwerte, höchstens 32766\n"
+                              "Viele: Tabelle E3: 40000 Messwerte, höchstens 32766\n"
                               "XXXXXXXXXXXX…: Tabelle E1, Spalte KEN: Überlauf");
     EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,1");
-    EXPECT_EQ(rows("SELECT ID, count(*) FROM E3 GROUP BY ID"), "1,32767; 2,2");
+    EXPECT_EQ(rows("SELECT ID, count(*) FROM E3 GROUP BY ID"), "1,32766; 2,2");
     EXPECT_EQ(contents(database, 2), contents(other, 6));
 }
 
