@@ -20,6 +20,10 @@ constexpr ValueRule errorBoundRule{0.0001f, 10'000};
 
 const Keys inReadingOrder{"I1"};
 
+constexpr Wording readInPart{"Der Datensatz wurde nicht vollständig eingelesen und kann deshalb nicht "
+                             "gespeichert werden.",
+                             "The file was not read completely, so it cannot be saved."};
+
 } // namespace
 
 mdiEINGABE::mdiEINGABE(const Project& project, WindowHost& host)
@@ -36,13 +40,22 @@ mdiEINGABE::mdiEINGABE(const Project& project, WindowHost& host)
 void mdiEINGABE::OEFFNEN(int AKTID) {
     Guard guard(project_.prompts, "Datei/Öffnen", Guard::VbFehler);
     const auto table = [&](const char* name) { return clsDATEN(project_, name, AKTID); };
-    if (loadFields(heading_, table("E1"), guard) && loadFields(fields_.setUp, table("E2"), guard) &&
-        readGrid(table("E3"), *readings->msgFLX, inReadingOrder) &&
-        loadFields(fields_.evaluation, table("E4"), guard))
+    readWhole_ = loadFields(heading_, table("E1"), guard) && loadFields(fields_.setUp, table("E2"), guard) &&
+                 readGrid(table("E3"), *readings->msgFLX, inReadingOrder) &&
+                 loadFields(fields_.evaluation, table("E4"), guard);
+    if (readWhole_)
         guard.step([this] { FORMATIEREN(); });
 }
 
+bool mdiEINGABE::mayStore() const {
+    if (!readWhole_)
+        project_.prompts.warn(project_.text("Datenfehler", "Data error"), project_.text(readInPart));
+    return readWhole_;
+}
+
 bool mdiEINGABE::confirmInput() {
+    if (!mayStore())
+        return false;
     if (!checks_.checkCurrent() || !checks_.check(*readings->msgFLX->ETXT) || !checks_.check(*txtKEN))
         return false;
     // The default step may well exceed the number of readings, but a step below 1 is never stored.
@@ -50,6 +63,8 @@ bool mdiEINGABE::confirmInput() {
 }
 
 bool mdiEINGABE::OK(int AKTID) {
+    if (!mayStore())
+        return false;
     Guard guard(project_.prompts, "OK", Guard::VbFehler);
     guard.step([this] { ERGAENZEN(); });
     std::vector<Field> dataset = fieldValues(heading_, guard);

@@ -13,7 +13,8 @@ class mdiEINGABE : public ChildWindow {
 public:
     mdiEINGABE(const Project& project, WindowHost& host);
 
-    /// Fills the new window from a stored dataset.
+    /// Fills the new window from a stored dataset. A dataset that it could not read whole cannot be
+    /// saved from this window, so that nothing that was not read is written back.
     void OEFFNEN(int AKTID);
     /// Commits an open cell and checks what was being typed, and the label. Call it before OK().
     /// False after a message; the refused value then has the focus.
@@ -40,8 +41,11 @@ private:
     void addChecks();
     void connectChoices();
     void chooseDevice();
+    /// False, after a message, when the window holds a dataset that was not read whole.
+    bool mayStore() const;
 
     const Project& project_;
+    bool readWhole_ = true;
     const FormFields heading_{{"KEN", txtKEN}, {"KOM", txtKOM}};
     const TestFields fields_{*general, *readings, *presets};
     FieldChecks checks_{*this};

@@ -128,6 +128,31 @@ TEST_F(DatasetMenu, OpeningAndDiscardingChangeNothingWorthSaving) {
     EXPECT_FALSE(inputIsOpen());
 }
 
+TEST_F(DatasetMenu, ATestThatWasNotReadWholeIsNotSavedOverItself) {
+    // More readings than the grid holds, and a reading that no cell can show.
+    for (auto [count, damage] : {std::pair{32'767, ""}, {200, "UPDATE E3 SET TU = 1e999 WHERE I1 = 150"}}) {
+        sql(QString("DELETE FROM E3; UPDATE E1 SET AKT = (ID = 7);"
+                    "INSERT OR REPLACE INTO E4 (ID, N, CF, UR, DEU) VALUES (7, 3, 2, 5, 0.25);"
+                    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)"
+                    " INSERT INTO E3 (ID, I1, TU) SELECT 7, i, 1.5 FROM n; %2")
+                .arg(count)
+                .arg(damage));
+        const QString stored =
+            rows("SELECT count(*), sum(TU > 2) FROM E3") + " | " + rows("SELECT * FROM E4");
+        choose(menus().mnuOEFFNEN);
+        EXPECT_TRUE(prompts.take().startsWith("Datenfehler: ")) << count;
+
+        saveAs("A7");
+        EXPECT_EQ(prompts.take(), "Datenfehler: Der Datensatz wurde nicht vollständig eingelesen und kann "
+                                  "deshalb nicht gespeichert werden.");
+        EXPECT_TRUE(inputIsOpen());
+        EXPECT_EQ(rows("SELECT count(*), sum(TU > 2) FROM E3") + " | " + rows("SELECT * FROM E4"), stored);
+        window().stbMAIN_PanelClick(Panel::DiscardInput);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(changed());
+    }
+}
+
 TEST_F(DatasetMenu, SelectingASeriesDiscardsTheEvaluatedOneEvenIfItIsTheSame) {
     choose(menus().mnuAUSWAHL, {"Ä'1"});
     EXPECT_EQ(active(), "2,Ä'1");
