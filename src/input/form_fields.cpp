@@ -66,7 +66,11 @@ bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard) {
     if (!table.readRow(targets))
         return false;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        guard.step([&] { std::visit([&](auto control) { show(control, values[i]); }, fields[i].control); });
+        guard.step([&] {
+            std::visit([&](auto control) { show(control, values[i]); }, fields[i].control);
+            if (auto* const* box = std::get_if<QLineEdit*>(&fields[i].control))
+                reportCut(table, fields[i].column, **box, values[i]);
+        });
     return !guard.cancelled();
 }
 

@@ -81,4 +81,15 @@ bool DTFMM(const clsDATEN& data, const QString& SPV, QComboBox& box, const Keys&
     }
 }
 
+void reportCut(const clsDATEN& data, const QString& column, const QLineEdit& box, const Value& value) {
+    const qsizetype length = valueAs<QString>(value).size();
+    if (length > box.maxLength())
+        data.project().prompts.warn(
+            "Datenfehler", QString("Der Text der Spalte %1 der Tabelle %2 hat %3 Zeichen; nur die ersten %4 "
+                                   "werden angezeigt und gespeichert!")
+                               .arg(column, data.ETABELLE)
+                               .arg(length)
+                               .arg(box.maxLength()));
+}
+
 } // namespace ostralim

@@ -73,6 +73,10 @@ struct ControlWriter {
     }
 };
 
+/// Says, naming the column, that a stored text is longer than its text box takes: the box shows, and a
+/// save then stores, only its beginning.
+void reportCut(const clsDATEN& data, const QString& column, const QLineEdit& box, const Value& value);
+
 template <class Control, class Property>
 struct ControlReader {
     bool operator()(const clsDATEN& data, const QString& SPV, Control& control, const Keys& keys = {}) const {
@@ -80,6 +84,8 @@ struct ControlReader {
         if (!data.DTVV(SPV, value, keys))
             return false;
         Property::set(control, value);
+        if constexpr (std::is_same_v<Control, QLineEdit>)
+            reportCut(data, SPV, control, value);
         return true;
     }
 };

@@ -118,6 +118,19 @@ TEST_F(InputWindow, OpensATestThatHasOnlyItsLabel) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(InputWindow, SaysWhichStoredTextsAreLongerThanTheirBoxes) {
+    sql(QString("INSERT INTO E1 (ID, KEN, KOM) VALUES (3, '%1', '%2')")
+            .arg(QString(13, 'x'), QString(65, 'k')));
+    mdiEINGABE& window = show(3);
+    EXPECT_EQ(prompts.take(),
+              "Datenfehler: Der Text der Spalte KEN der Tabelle E1 hat 13 Zeichen; nur die ersten "
+              "12 werden angezeigt und gespeichert! | "
+              "Datenfehler: Der Text der Spalte KOM der Tabelle E1 hat 65 Zeichen; nur die ersten "
+              "50 werden angezeigt und gespeichert!");
+    ASSERT_TRUE(window.OK(3));
+    EXPECT_EQ(rows("SELECT length(KEN), length(KOM) FROM E1"), "12,50");
+}
+
 TEST_F(InputWindow, KeepsTheOldDatasetWholeWhenAValueCannotBeStored) {
     mdiEINGABE& window = show();
     enterForces(window, {"1", "2"});
