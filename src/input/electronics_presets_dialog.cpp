@@ -216,13 +216,19 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
     for (clsFLX* grid : msgFLX)
         emptyColumns(*grid->EFLX, grid->EFLX->fixedColumns(), grid->EFLX->columnCount() - 1);
 
-    Guard(project_.prompts, "OK", Guard::VbFehlerNoBlank).step([&] {
-        for (const auto& [column, box] : settings())
-            if (!DTFT(rowsOf(configurations, *number), column, *box))
-                return;
-    });
-    readGrid(rowsOf(assignments, *number), *msgFLX[0], {"MNR"});
-    readGrid(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder());
+    // A box that could not be read must not show the configuration before as this one.
+    Guard guard(project_.prompts, "OK", Guard::VbFehlerNoBlank);
+    bool whole = true;
+    for (const auto& [column, box] : settings()) {
+        box->clear();
+        bool read = false;
+        guard.step([&] { read = DTFT(rowsOf(configurations, *number), column, *box); });
+        whole = whole && read;
+    }
+    whole = readGrid(rowsOf(assignments, *number), *msgFLX[0], {"MNR"}) && whole;
+    whole = readGrid(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder()) && whole;
+    // Saving what was not read whole would overwrite the stored configuration with less.
+    cmdOK->setEnabled(whole);
     VORBELEGEN();
     KENNUNGUMSCHALTEN();
 }

@@ -54,7 +54,8 @@ private:
     void KENNUNGUMSCHALTEN();
     /// Clears the fields after a deletion.
     void LEEREN();
-    /// Loads the configuration that the name box names.
+    /// Loads the configuration that the name box names. OK is disabled until a load succeeds, when
+    /// this one does not.
     void KONFIGURATIONLADEN();
 
     void listNames();

@@ -92,6 +92,44 @@ TEST_F(ElectronicsPresets, AreOnlyLoadedByEnterInTheNameBoxEvenAfterARefusedOk) 
     EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz A überschreiben!");
 }
 
+TEST_F(ElectronicsPresets, CannotBeSavedOverUnlessTheyWereLoadedWhole) {
+    for (const char* name : {"A", "B", "C"})
+        save(name);
+    presets.executeScript(QString("UPDATE TQB_VE2 SET FAKTOR = 1e999 WHERE IDK = 1 AND MNR = 3;"
+                                  "UPDATE TQB_VE1 SET ZL = 1e999 WHERE IDK = 2;"
+                                  "UPDATE TQB_VE1 SET KOM = '%1' WHERE IDK = 3")
+                              .arg(QString(65, 'k')));
+    const auto configurations = [&] {
+        return stored("SELECT IDK, AKVK, KOM, ZL > 1e308, TZS FROM TQB_VE1") + " | " +
+               stored("SELECT IDK, POSITION, FAKTOR > 1e308 FROM TQB_VE2 WHERE MNR = 3");
+    };
+    const QString before = configurations();
+    frmVEVORGABEN dialog(project, nullptr);
+    activate(dialog);
+
+    type("A	");
+    EXPECT_TRUE(prompts.take().contains("der Tabelle TQB_VE2 können nicht in die Spalte"));
+    EXPECT_EQ(dialog.txtZL->text(), "4");
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
+
+    dialog.cboAKVK->setFocus();
+    type("\bB\t");
+    EXPECT_EQ(prompts.take(), "OK: VB-Fehler:6\nÜberlauf");
+    EXPECT_EQ(dialog.txtZL->text(), ""); // Not the 4 of A.
+    EXPECT_EQ(dialog.cboTZS->currentText(), "<TAB>");
+    EXPECT_FALSE(dialog.cmdOK->isEnabled());
+    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configurations(), before);
+
+    // A comment that is longer than its box is read with a word, and the configuration whole.
+    dialog.cboAKVK->setFocus();
+    type("\bC\t");
+    EXPECT_EQ(prompts.take(), "Datenfehler: Der Text der Spalte KOM der Tabelle TQB_VE1 hat 65 Zeichen; nur "
+                              "die ersten 50 werden angezeigt und gespeichert!");
+    EXPECT_EQ(dialog.txtKOM->text(), QString(50, 'k'));
+    EXPECT_TRUE(dialog.cmdOK->isEnabled());
+}
+
 TEST_F(ElectronicsPresets, AreOverwrittenOnlyAfterYesAndOnlyAsAWhole) {
     save("A");
     frmVEVORGABEN dialog(project, nullptr);
