@@ -25,7 +25,8 @@ frmMVORGABEN::frmMVORGABEN(const Project& project, QWidget* parent)
       presets_(seriesPresets(project)) {
     arrange();
     addChecks();
-    Guard(project.prompts, "Kontextmenü für Auswertevorgaben", Guard::VbFehler).step([this] { load(); });
+    // OK would write empty presets over those that were not read.
+    cmdOK->setEnabled(load());
 }
 
 void frmMVORGABEN::accept() {
@@ -79,12 +80,11 @@ void frmMVORGABEN::addChecks() {
     limit(txtSIT, {0, 1000});
 }
 
-void frmMVORGABEN::load() {
+bool frmMVORGABEN::load() {
     optBOBER[0]->setChecked(true);
     cboAL->setCurrentText(formatNumber(usualLevel));
 
-    int planes = 0;
-    QString EB, SI0, SIB, SIK, SIT, AL;
+    Value planes, EB, SI0, SIB, SIK, SIT, AL;
     if (!presets_.readRow({{"BOBER", planes},
                            {"EB", EB},
                            {"SI0", SI0},
@@ -92,14 +92,18 @@ void frmMVORGABEN::load() {
                            {"SIK", SIK},
                            {"SIT", SIT},
                            {"AL", AL}}))
-        return;
-    cboEB->setEditText(EB);
-    cboSI0->setEditText(SI0);
-    cboSIB->setEditText(SIB);
-    txtSIK->setText(SIK);
-    txtSIT->setText(SIT);
-    cboAL->setCurrentText(AL); // A level that is not listed leaves the usual one.
-    optBOBER.at(planes)->setChecked(true);
+        return false;
+    // Each value on its own, so that one that no field can show costs that field alone.
+    Guard guard(presets_.project().prompts, "Kontextmenü für Auswertevorgaben", Guard::VbFehler);
+    guard.step([&] { optBOBER.at(valueAs<std::int16_t>(planes))->setChecked(true); });
+    guard.step([&] { cboEB->setEditText(valueAs<QString>(EB)); });
+    guard.step([&] { cboSI0->setEditText(valueAs<QString>(SI0)); });
+    guard.step([&] { cboSIB->setEditText(valueAs<QString>(SIB)); });
+    guard.step([&] { txtSIK->setText(valueAs<QString>(SIK)); });
+    guard.step([&] { txtSIT->setText(valueAs<QString>(SIT)); });
+    // A level that is not listed leaves the usual one.
+    guard.step([&] { cboAL->setCurrentText(valueAs<QString>(AL)); });
+    return !guard.cancelled();
 }
 
 } // namespace ostralim

@@ -32,7 +32,8 @@ public:
 private:
     void arrange();
     void addChecks();
-    void load();
+    /// Shows the stored presets. False when some were not read, after a box.
+    bool load();
 
     clsDATEN presets_;
     FieldChecks checks_{*this};

@@ -35,6 +35,25 @@ TEST_F(SeriesPresets, StartEmptyAndAreFoundAgainInAnotherLocale) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(SeriesPresets, ShowEveryValueThatCanBeReadAndKeepItOnOk) {
+    sql("INSERT INTO M1 (IDM, KOM, BOBER, EB, SI0, SIB, AL) VALUES (1, 'Damm', 1, 0.5, 1e999, 100, 0.95)");
+    frmMVORGABEN dialog(project, nullptr);
+    EXPECT_EQ(prompts.take(), "Kontextmenü für Auswertevorgaben: VB-Fehler: 6\nÜberlauf");
+    EXPECT_TRUE(dialog.optBOBER[1]->isChecked());
+    EXPECT_EQ(dialog.cboEB->currentText() + ' ' + dialog.cboSI0->currentText() + ' ' +
+                  dialog.cboSIB->currentText() + ' ' + dialog.cboAL->currentText(),
+              "0,5  100 0,95");
+    dialog.accept();
+    EXPECT_EQ(rows(stored), "Damm,1,0.5,,100,,,0.95");
+
+    // Cancel leaves the rest unread, and so nothing may be written.
+    sql("UPDATE M1 SET SI0 = 1e999");
+    prompts.answers = {Answer::Cancel};
+    const frmMVORGABEN cancelled(project, nullptr);
+    EXPECT_EQ(cancelled.cboSIB->currentText(), "");
+    EXPECT_FALSE(cancelled.cmdOK->isEnabled());
+}
+
 TEST_F(SeriesPresets, StayOpenAfterARefusedValueOrAFailedWrite) {
     frmMVORGABEN dialog(project, nullptr);
     dialog.cboEB->setEditText("2");
