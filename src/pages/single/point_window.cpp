@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace ostralim {
 namespace {
 
@@ -45,6 +47,8 @@ clsDATEN measuredCurves(const Project& project, int dataset) {
 QString coordinate(float value) {
     return formatNumber(toSingle(roundTo(value, 3)));
 }
+/// Half the last digit that coordinate() shows.
+constexpr float shownRounding = 0.0005f;
 
 } // namespace
 
@@ -213,15 +217,27 @@ void mdiCHARPKT::cmdUEBERNEHMEN_Click() {
 
 void mdiCHARPKT::takeOver() {
     const int kind = cboCHARPKT_->currentIndex();
-    const int measured = view_.measuredPoint(*crosshair_);
-    if (!store({points_[kind].TXT, measured, view_.x[measured], view_.y[measured]}))
+    const auto X = toSingle(parseNumber(txtX_->text()).value_or(0));
+    const auto Y = toSingle(parseNumber(txtY_->text()).value_or(0));
+    if (const std::optional<int> measured = pointAt(X);
+        measured && !store({points_[kind].TXT, *measured, view_.x[*measured], view_.y[*measured]}))
         return;
-    const QPointF shown(view_.shown.x[*crosshair_], view_.shown.y[*crosshair_]);
+    const QPointF mark(X, Y);
     draw([&](clsGRAFIK& diagram) {
         diagram.POLYGON(
-            shown, shown,
+            mark, mark,
             {.PSIT = PointChoice::First, .PSTYP = static_cast<PointSymbol>(kind), .FARBEN = true});
     });
+}
+
+std::optional<int> mdiCHARPKT::pointAt(float X) const {
+    if (coordinate(view_.shown.x[*crosshair_]) == txtX_->text())
+        return view_.measuredPoint(*crosshair_);
+    // The box was filled on another polygon. It shows x rounded, so that x may lie a little below.
+    const auto first = std::ranges::find_if(view_.x, [&](float x) { return x >= X - shownRounding; });
+    if (first == view_.x.end())
+        return std::nullopt;
+    return static_cast<int>(first - view_.x.begin());
 }
 
 void mdiCHARPKT::cmdZURUECKSETZEN_Click() {

@@ -28,7 +28,11 @@ private:
     void FADENKREUZ(int shownPoint); ///< Puts the crosshair on a point of the view.
     void showChosenPoint();
     void follow(QPointF mouse);
+    /// Stores the curve point at the x of the box and marks the box's point.
     void takeOver();
+    /// The measured point at the x of the box: the crosshair's, while it stands there, else the first
+    /// that reaches it. None when the curve ends before.
+    std::optional<int> pointAt(float X) const;
     bool store(const CharacteristicPoint& point);
 
     QComboBox* const cboPOLYNR_;  ///< The polygon.

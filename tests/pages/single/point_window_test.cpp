@@ -63,7 +63,7 @@ TEST_F(PointWindow, AMovedPeakCountsFromTheNextLoading) {
 TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, PX, PY, KEN)"
         "  VALUES (7, 11, 1, 0, 0, 0, 'V'), (7, 11, 1, 1, 1, 20, 'V'), (7, 11, 1, 2, 2, 40, 'V'),"
-        "    (7, 11, 1, 3, 6, 60, 'V')");
+        "    (7, 11, 1, 3, 6, 60, 'V'), (7, 11, 2, 0, 0, 0, 'V'), (7, 11, 2, 1, 0.9, 38, 'V')");
     open(11);
     dragTo(3.6 / 12, 118.0 / 150);
     const QString curve = paths(sheet().drawing()), crosshairDrawn = paths(sheet().overlay());
@@ -75,6 +75,14 @@ TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     // The first point of the new curve that reaches the crosshair's x.
     press("cmdUEBERNEHMEN");
     EXPECT_EQ(storedPoint(0), "3,6,60");
+
+    // A curve that ends before it takes nothing, and the mark stands where the boxes say.
+    emit control<QComboBox>("cboPOLYNR").activated(2);
+    const QString withoutMark = paths(sheet().drawing());
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "3,6,60");
+    EXPECT_EQ(crosshair(), "3,5 115");
+    EXPECT_NE(paths(sheet().drawing()), withoutMark);
     EXPECT_EQ(prompts.take(), "");
 }
 
