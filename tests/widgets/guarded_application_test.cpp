@@ -2,58 +2,65 @@
 #include "support/scripted_prompts.h"
 #include "widgets/guarded_application.h"
 
-#include <QPushButton>
-#include <QTest>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
 namespace ostralim {
 namespace {
 
+/// Its handler fails as often as it is told to.
+struct FailingHandler : QObject {
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (++handled <= failing)
+            throw Error(ErrorNumber::DivisionByZero);
+        return true;
+    }
+
+    void send() {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(this, &event);
+    }
+
+    int handled = 0;
+    int failing = 1;
+};
+
 /// While its first box is open, the failure comes back, as a repaint behind the box would bring it.
 struct FailingAgainUnderTheBox : test::ScriptedPrompts {
     Answer ask(const Message& message) override {
-        if (shown.empty() && button)
-            QTest::mouseClick(button, Qt::LeftButton);
+        if (shown.empty() && again)
+            again->send();
         return ScriptedPrompts::ask(message);
     }
 
-    QPushButton* button = nullptr;
+    FailingHandler* again = nullptr;
 };
 
 class GuardedEvents : public testing::Test {
 protected:
-    GuardedEvents() {
-        QObject::connect(&button, &QPushButton::clicked, [this] {
-            if (++clicks <= failing)
-                throw Error(ErrorNumber::DivisionByZero);
-        });
-    }
-
     ~GuardedEvents() override { GuardedApplication::instance().reportTo(before); }
-
-    void click() { QTest::mouseClick(&button, Qt::LeftButton); }
 
     FailingAgainUnderTheBox prompts;
     Prompts* const before = GuardedApplication::instance().reportTo(&prompts);
-    QPushButton button;
-    int clicks = 0;
-    int failing = 1;
+    FailingHandler handler;
 };
 
 TEST_F(GuardedEvents, AFailureThatAHandlerLetsEscapeIsShownAndTheProgramGoesOn) {
-    click();
+    handler.send();
     EXPECT_EQ(prompts.take(), "TQB: VB-Error: 11\nDivision durch Null");
-    click();
-    EXPECT_EQ(clicks, 2);
+    handler.send();
+    EXPECT_EQ(handler.handled, 2);
     EXPECT_EQ(prompts.take(), "");
 }
 
 TEST_F(GuardedEvents, AFailureUnderItsBoxOpensNoFurtherBox) {
-    failing = 2;
-    prompts.button = &button;
-    click();
-    EXPECT_EQ(clicks, 2);
+    handler.failing = 2;
+    prompts.again = &handler;
+    handler.send();
+    EXPECT_EQ(handler.handled, 2);
     EXPECT_EQ(prompts.take(), "TQB: VB-Error: 11\nDivision durch Null");
 }
 
