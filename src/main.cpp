@@ -4,8 +4,7 @@
 #include "shell/program.h"
 #include "widgets/appearance.h"
 #include "widgets/box_prompts.h"
-
-#include <QApplication>
+#include "widgets/guarded_application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,13 +24,14 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&
 int main(int argc, char** argv) {
     using namespace ostralim;
 
+    BoxPrompts prompts; // Before the application, which may still handle events when it ends.
     qInstallMessageHandler(endWithoutDisplay);
-    const QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+    application.reportTo(&prompts);
     QApplication::setApplicationName(product::shortName);
     applyAppearance();
 
-    BoxPrompts prompts;
     Desktop desktop;
     const LogOffWatch logOff;
     const Program program({QApplication::applicationDirPath(), DATENBANKPFAD(), BENUTZER()}, prompts,

@@ -12,7 +12,6 @@
 namespace ostralim {
 namespace {
 
-constexpr auto title = "Kontextmenü Diagramm";
 constexpr int editorWidth = 90;
 
 } // namespace

@@ -57,9 +57,12 @@ struct DiagramDialogStyle {
 };
 
 /// "Kontextmenü Diagramm": edits stored diagram settings. OK stores all of them or none; a list
-/// without a selection and an empty box leave their settings alone.
+/// without a selection and an empty box leave their settings alone. A stored value that its control
+/// cannot show is thrown while the dialog is made, for the one who opens it to report.
 class DiagramDialog : public Dialog {
 public:
+    static constexpr auto title = "Kontextmenü Diagramm";
+
     DiagramDialog(const Project& project, int dataset, DiagramDialogStyle style, QWidget* parent);
 
     void accept() override;

@@ -272,8 +272,11 @@ void ResultPage::openPageDialog() {
 }
 
 void ResultPage::openDiagramDialog(const DiagramDialogStyle& style) {
-    if (DiagramDialog(project_, dataset_, style, this).ask())
-        BILD(style.redrawn);
+    // The dialog reports nothing of its own; a setting that it cannot show ends the right click here.
+    Guard(project_.prompts, DiagramDialog::title, Guard::VbFehler).step([&] {
+        if (DiagramDialog(project_, dataset_, style, this).ask())
+            BILD(style.redrawn);
+    });
 }
 
 } // namespace ostralim

@@ -1,10 +1,24 @@
-#include <QApplication>
+#include "widgets/guarded_application.h"
+
 #include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+
+namespace {
+
+/// A failure that no handler caught fails the test that it happened in.
+struct EscapedFailures : ostralim::Prompts {
+    ostralim::Answer ask(const ostralim::Message& box) override {
+        ADD_FAILURE() << "An event handler let this escape: " << (box.title + ": " + box.text).toStdString();
+        return ostralim::Answer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
 
 /// Tests run without a display, in German unless they say otherwise, and with settings of their own.
 int main(int argc, char** argv) {
@@ -17,7 +31,9 @@ int main(int argc, char** argv) {
             std::cerr << text.toStdString() << '\n';
     });
     testing::InitGoogleTest(&argc, argv);
-    const QApplication application(argc, argv);
+    ostralim::GuardedApplication application(argc, argv);
+    EscapedFailures escaped;
+    application.reportTo(&escaped);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     return RUN_ALL_TESTS();
 }

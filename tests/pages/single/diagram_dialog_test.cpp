@@ -91,6 +91,16 @@ TEST_F(DiagramDialogs, AFailedWriteStoresNothing) {
     EXPECT_EQ(limits(14), "0,200,0,150");
 }
 
+TEST_F(DiagramDialogs, ALimitThatNoListCanShowIsReportedAndChangesNothing) {
+    ASSERT_TRUE(calculate());
+    sql("UPDATE G0 SET XMAX = 9e999 WHERE IDOBJEKT = 11");
+    const auto settings = [this] { return rows("SELECT quote(XMAX), YMIN, YMAX FROM G0 ORDER BY IDOBJEKT"); };
+    const QString stored = settings();
+    EXPECT_FALSE(rightClick(upperLeft, [](Dialog&) {}));
+    EXPECT_EQ(prompts.take(), "Kontextmenü Diagramm: VB-Fehler: 6\nÜberlauf");
+    EXPECT_EQ(settings(), stored);
+}
+
 TEST_F(DiagramDialogs, TypedNumbersAreCheckedAndSwitchesStored) {
     sql("INSERT INTO G0 (ID, IDOBJEKT, ZMIN, ZMAX) VALUES (0, 41, 2.5, 40); INSERT INTO M1 (IDM, BO1) VALUES "
         "(1, 1)");

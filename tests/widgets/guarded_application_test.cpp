@@ -1,0 +1,68 @@
+#include "platform/error.h"
+#include "support/scripted_prompts.h"
+#include "widgets/guarded_application.h"
+
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+namespace ostralim {
+namespace {
+
+/// Its handler fails as often as it is told to.
+struct FailingHandler : QObject {
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (++handled <= failing)
+            throw Error(ErrorNumber::DivisionByZero);
+        return true;
+    }
+
+    void send() {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(this, &event);
+    }
+
+    int handled = 0;
+    int failing = 1;
+};
+
+/// While its first box is open, the failure comes back, as a repaint behind the box would bring it.
+struct FailingAgainUnderTheBox : test::ScriptedPrompts {
+    Answer ask(const Message& message) override {
+        if (shown.empty() && again)
+            again->send();
+        return ScriptedPrompts::ask(message);
+    }
+
+    FailingHandler* again = nullptr;
+};
+
+class GuardedEvents : public testing::Test {
+protected:
+    ~GuardedEvents() override { GuardedApplication::instance().reportTo(before); }
+
+    FailingAgainUnderTheBox prompts;
+    Prompts* const before = GuardedApplication::instance().reportTo(&prompts);
+    FailingHandler handler;
+};
+
+TEST_F(GuardedEvents, AFailureThatAHandlerLetsEscapeIsShownAndTheProgramGoesOn) {
+    handler.send();
+    EXPECT_EQ(prompts.take(), "TQB: VB-Error: 11\nDivision durch Null");
+    handler.send();
+    EXPECT_EQ(handler.handled, 2);
+    EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(GuardedEvents, AFailureUnderItsBoxOpensNoFurtherBox) {
+    handler.failing = 2;
+    prompts.again = &handler;
+    handler.send();
+    EXPECT_EQ(handler.handled, 2);
+    EXPECT_EQ(prompts.take(), "TQB: VB-Error: 11\nDivision durch Null");
+}
+
+} // namespace
+} // namespace ostralim
