@@ -82,8 +82,9 @@ bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys
             data.project().progress.keepAlive();
         };
         data.DT(keys).read(pairing.fields, [&](Row row) {
-            if (std::ranges::any_of(row, isInfinite))
-                throw Error(ErrorNumber::Overflow);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                if (isInfinite(row[i]))
+                    throw ColumnError(Error(ErrorNumber::Overflow), {pairing.fields.at(i), row[i]});
             batch.insert(batch.end(), row.begin(), row.end());
             if (++count % rowsInABatch == 0)
                 handOver();

@@ -108,7 +108,9 @@ TEST_F(ElectronicsPresets, CannotBeSavedOverUnlessTheyWereLoadedWhole) {
     activate(dialog);
 
     type("A	");
-    EXPECT_TRUE(prompts.take().contains("der Tabelle TQB_VE2 können nicht in die Spalte"));
+    EXPECT_TRUE(
+        prompts.take().startsWith("Datenfehler: Werte der Spalte FAKTOR der Tabelle TQB_VE2 können nicht "
+                                  "in die Spalte 5\n"));
     EXPECT_EQ(dialog.txtZL->text(), "4");
     EXPECT_FALSE(dialog.cmdOK->isEnabled());
 
