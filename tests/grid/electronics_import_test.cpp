@@ -168,7 +168,7 @@ TEST_F(Import, SaysWhatIsWrongAndWhereAndLeavesTheGrid) {
 
 TEST_F(Import, RefusesNumbersBeyondSinglePrecisionWhateverTheFactor) {
     for (const double factor : {1.0, 0.001}) {
-        for (const QString number : {"1e39", "-1e39", "3.5e38", "1e308"}) {
+        for (const QString number : {"1e39", "-1e39", "3.5e38", "1e308", "1e400", "-1,5E+400"}) {
             configureForce("ZL = 3, TZS = ';'", 2, factor);
             fill(1);
             EXPECT_FALSE(import(";;1..\n;;" + number.toLatin1() + ".."));
