@@ -9,6 +9,8 @@ namespace ostralim {
 namespace {
 
 constexpr int secondsPerDay = 86400;
+/// The largest number of the 15 digits of a double that a float holds.
+constexpr double largestSingleIn15Digits = 3.40282346638528e38;
 
 template <class T>
 std::optional<T> heldOrParsed(const Value& value, std::optional<T> (*parse)(QStringView)) {
@@ -36,7 +38,9 @@ double rounded(Number number, const GridColumn& column) {
     if (!column.holdsSetUp && std::abs(scaled) < 1e7 && std::abs(scaled - nearest) < 0.44)
         return nearest == 0 ? 0 : nearest / scale;
     const double digits = parseNumber(formatNumber(number)).value_or(number);
-    return parseNumber(patterned(digits, column)).value_or(number);
+    const double shown = parseNumber(patterned(digits, column)).value_or(number);
+    // The digits of the largest floats round up beyond their range, where no reading can be stored.
+    return fitsSingle(number) && !fitsSingle(shown) ? std::copysign(largestSingleIn15Digits, number) : shown;
 }
 
 } // namespace

@@ -276,8 +276,12 @@ QString ImportFailure::text(Language language) const {
     return place + reason.in(language).replace("%1", subject.left(shownCharacters));
 }
 
+QStringView fileDecimalSeparator(QStringView text) {
+    return text.contains(',') ? u"," : u".";
+}
+
 std::optional<double> parseFileNumber(QStringView text) {
-    return parseNumber(text, text.contains(',') ? u"," : u".");
+    return parseNumber(text, fileDecimalSeparator(text));
 }
 
 std::vector<Cycle> readCycles(QStringView text, const ElectronicsConfiguration& configuration, int limit,

@@ -35,7 +35,9 @@ struct Cycle {
     std::vector<CycleValue> values; ///< One for each assignment.
 };
 
-/// A number with a decimal point or a decimal comma, whatever the locale.
+/// The decimal separator of a number of a file, whatever the locale: a comma when it has one, else a point.
+QStringView fileDecimalSeparator(QStringView text);
+/// A number with a decimal point or a decimal comma.
 std::optional<double> parseFileNumber(QStringView text);
 
 /// Tells of a damaged or missing cycle; true to go on without it.

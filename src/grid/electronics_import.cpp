@@ -5,8 +5,6 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace ostralim {
 namespace {
@@ -69,14 +67,10 @@ QStringView withoutAffixes(QStringView text, const ValueAssignment& assignment) 
     return text;
 }
 
-bool fitsSingle(double number) {
-    return std::abs(number) <= std::numeric_limits<float>::max();
-}
-
 /// A number of the file, which must fit a float, as every stored reading does. Nothing for no number.
 std::optional<double> singleNumber(QStringView text) {
     const auto number = parseFileNumber(text);
-    if (number && !fitsSingle(*number))
+    if (number ? !fitsSingle(*number) : isBeyondDouble(text, fileDecimalSeparator(text)))
         throw ImportFailure{tooLarge, text.toString()};
     return number;
 }

@@ -106,10 +106,15 @@ void ReadingsTab::complete(const Drive& drive, bool typedByHand) {
         return;
     std::vector<TypedReading> readings;
     readings.reserve(cells.rowCount());
-    // The displacement as the cell shows it, for a standing reading repeats that text ("3,000").
     for (int row = 0; row < cells.rowCount(); ++row)
         readings.push_back({cells.value(row, dateColumn), cells.value(row, timeColumn),
-                            cells.value(row, forceColumn), cells.EMATRIX(row, displacementColumn)});
+                            cells.value(row, forceColumn), cells.value(row, displacementColumn)});
+    // A reading that gets a displacement goes on from the one above as that cell shows it, for a
+    // standing reading repeats that text ("3,000"). Only those few rows are turned into text: the
+    // text of every row would slow an import of thousands by a third.
+    for (std::size_t row = 1; row < readings.size(); ++row)
+        if (asNumber(readings[row].force) && !asNumber(readings[row].displacement))
+            readings[row - 1].displacement = cells.EMATRIX(static_cast<int>(row) - 1, displacementColumn);
 
     if (typedByHand)
         completeLastMoment(readings, QDateTime::currentDateTime());
@@ -122,7 +127,8 @@ void ReadingsTab::complete(const Drive& drive, bool typedByHand) {
     for (int row = 0; const TypedReading& reading : readings) {
         update(row, dateColumn, reading.date);
         update(row, timeColumn, reading.time);
-        if (valueAs<QString>(reading.displacement) != cells.EMATRIX(row, displacementColumn))
+        if (reading.displacement != cells.value(row, displacementColumn) &&
+            valueAs<QString>(reading.displacement) != cells.EMATRIX(row, displacementColumn))
             cells.setValue(row, displacementColumn, reading.displacement);
         ++row;
     }

@@ -112,20 +112,8 @@ int narrow(double value) {
     return static_cast<int>(rounded);
 }
 
-} // namespace
-
-QString DEZIMALPUNKT() {
-    // Asking the system locale is slow, and this is on the way of every number that is read or shown.
-    thread_local QLocale locale;
-    thread_local QString separator = locale.decimalPoint();
-    if (QLocale current; current != locale) {
-        locale = std::move(current);
-        separator = locale.decimalPoint();
-    }
-    return separator;
-}
-
-std::optional<double> parseNumber(QStringView text, QStringView decimalSeparator) {
+/// The characters of a number as std::from_chars reads them; nothing for a character that no number has.
+std::optional<std::string> plainNumber(QStringView text, QStringView decimalSeparator) {
     text = text.trimmed();
     if (text.startsWith('+') && !text.startsWith(u"+-"))
         text = text.sliced(1);
@@ -140,11 +128,38 @@ std::optional<double> parseNumber(QStringView text, QStringView decimalSeparator
         else
             return std::nullopt;
     }
+    return plain;
+}
+
+} // namespace
+
+QString DEZIMALPUNKT() {
+    // Asking the system locale is slow, and this is on the way of every number that is read or shown.
+    thread_local QLocale locale;
+    thread_local QString separator = locale.decimalPoint();
+    if (QLocale current; current != locale) {
+        locale = std::move(current);
+        separator = locale.decimalPoint();
+    }
+    return separator;
+}
+
+std::optional<double> parseNumber(QStringView text, QStringView decimalSeparator) {
+    const std::optional<std::string> plain = plainNumber(text, decimalSeparator);
+    if (!plain)
+        return std::nullopt;
     double value = 0;
-    const auto [end, failure] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (failure != std::errc() || end != plain.data() + plain.size())
+    const auto [end, failure] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+    if (failure != std::errc() || end != plain->data() + plain->size())
         return std::nullopt;
     return value;
+}
+
+bool isBeyondDouble(QStringView text, QStringView decimalSeparator) {
+    // std::from_chars tells too large and too small numbers alike as out of range; Qt answers an
+    // infinity for the first alone.
+    const std::optional<std::string> plain = plainNumber(text, decimalSeparator);
+    return plain && std::isinf(QLocale::c().toDouble(QString::fromStdString(*plain)));
 }
 
 QString formatNumber(float value) {
@@ -176,8 +191,12 @@ int toShort(double value) {
     return narrow<std::int16_t>(value);
 }
 
+bool fitsSingle(double value) {
+    return std::abs(value) <= std::numeric_limits<float>::max();
+}
+
 float toSingle(double value) {
-    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+    if (!fitsSingle(value))
         throw Error(ErrorNumber::Overflow);
     return static_cast<float>(value);
 }

@@ -13,6 +13,9 @@ QString DEZIMALPUNKT();
 /// A number with an optional sign and exponent, blanks around it allowed. Nothing for anything else:
 /// group separators (German "1.5"), "nan", "inf" and the empty text are no numbers.
 std::optional<double> parseNumber(QStringView text, QStringView decimalSeparator = DEZIMALPUNKT());
+/// Whether a text is a number by the rules of parseNumber, but one too large for a double ("1e400"),
+/// which parseNumber refuses as well.
+bool isBeyondDouble(QStringView text, QStringView decimalSeparator = DEZIMALPUNKT());
 
 /// The general form: at most 7 digits for a float and 15 for a double, no trailing zeros, and an
 /// exponent ("1,5E+07") only for very large and very small values.
@@ -33,6 +36,8 @@ QString formatSetting(double value, QStringView pattern);
 int toInteger(double value);
 /// As toInteger, with Overflow outside 16 bits.
 int toShort(double value);
+/// Whether a number lies within the range of a float; false for inf and NaN.
+bool fitsSingle(double value);
 /// The nearest float. Overflow when there is none, so also for inf and NaN.
 float toSingle(double value);
 /// Rounds to a number of decimals, halves to even.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <limits>
 #include <random>
 
 namespace ostralim {
@@ -168,7 +169,7 @@ TEST_F(Import, SaysWhatIsWrongAndWhereAndLeavesTheGrid) {
 
 TEST_F(Import, RefusesNumbersBeyondSinglePrecisionWhateverTheFactor) {
     for (const double factor : {1.0, 0.001}) {
-        for (const QString number : {"1e39", "-1e39", "3.5e38", "1e308"}) {
+        for (const QString number : {"1e39", "-1e39", "3.5e38", "1e308", "1e400", "-1,5E+400"}) {
             configureForce("ZL = 3, TZS = ';'", 2, factor);
             fill(1);
             EXPECT_FALSE(import(";;1..\n;;" + number.toLatin1() + ".."));
@@ -178,6 +179,14 @@ TEST_F(Import, RefusesNumbersBeyondSinglePrecisionWhateverTheFactor) {
             EXPECT_EQ(shown(cells), "0|||1|");
         }
     }
+}
+
+TEST_F(Import, KeepsTheLargestFloatsStorable) {
+    configureForce("ZL = 3, TZS = ';'", 2);
+    EXPECT_TRUE(
+        import(";;340282346638528859811704183484516925440..\n;;-340282346638528859811704183484516925440.."));
+    EXPECT_EQ(valueAs<float>(cells.value(0, 3)), std::numeric_limits<float>::max());
+    EXPECT_EQ(valueAs<float>(cells.value(1, 3)), -std::numeric_limits<float>::max());
 }
 
 TEST_F(Import, NeverOverwritesAReading) {

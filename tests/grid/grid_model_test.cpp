@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace ostralim {
@@ -25,6 +26,10 @@ TEST(Cell, HoldsExactlyWhatItsFormatShows) {
         {{.ELFORMAT = "#0.000"}, -0.0004f, "0,000", 0.0},
         {{.ELFORMAT = "#0.000", .holdsSetUp = true}, 0.0004f, "0,0004", 0.0004},
         {{.ELFORMAT = "#0.000"}, 123456.7f, "123456,700", 123456.7},
+        {{.ELFORMAT = "#0.0##"},
+         -double{std::numeric_limits<float>::max()},
+         "-340282346638528000000000000000000000000,0",
+         -3.40282346638528e38},
         {{.ELFORMAT = "#0.000"}, QString("1.5"), "1.5", QString("1.5")},
         {{}, QString("007"), "007", QString("007")},
         {{.ELSTYP = Date}, QString("3.1.2003"), "03.01.03", QDate(2003, 1, 3)},

@@ -24,6 +24,13 @@ TEST(Numbers, AreReadByTheLocaleWithoutGroupSeparators) {
     EXPECT_EQ(parseNumber(u"1,500"), std::nullopt);
 }
 
+TEST(Numbers, TooLargeForADoubleAreToldFromOtherTexts) {
+    for (const char* text : {"1e400", " -1,5E+400 ", "1e99999999999"})
+        EXPECT_TRUE(isBeyondDouble(QString(text))) << text;
+    for (const char* text : {"1e-400", "1e308", "inf", "1.5e400", "1e400x", ""})
+        EXPECT_FALSE(isBeyondDouble(QString(text))) << text;
+}
+
 TEST(Numbers, AreWrittenByPattern) {
     const struct {
         float value;
