@@ -1,6 +1,7 @@
 #include "store/data_access.h"
 
 #include "platform/files.h"
+#include "store/datasets.h"
 #include "store/schema.h"
 
 #include <algorithm>
@@ -61,8 +62,7 @@ clsDATEN::clsDATEN(const Project& project, QString table, int id)
     : ETABELLE(std::move(table)), ESPIDW(id), project_(&project), database_(&project.cnnX) {}
 
 clsDATEN::clsDATEN(const Project& project, QString table) : clsDATEN(project, std::move(table), 0) {
-    guard(dataError).step(
-        [&] { ESPIDW = valueAs<int>(database_->scalar("SELECT ID FROM E1 WHERE AKT ORDER BY rowid")); });
+    guard(dataError).step([&] { ESPIDW = firstActiveDatasetId(*database_); });
 }
 
 void clsDATEN::EBOV(bool presets) {
@@ -219,7 +219,10 @@ std::vector<T> clsDATEN::listDatasets(const QString& column, bool onlyActive) co
                           [&](const Statement& row) {
                               if (isNull(row[0]))
                                   throw Error(ErrorNumber::Null);
-                              list.push_back(row.get<T>(0));
+                              if constexpr (std::is_same_v<T, int>)
+                                  list.push_back(datasetId(row[0]));
+                              else
+                                  list.push_back(row.get<T>(0));
                           });
     return list;
 }

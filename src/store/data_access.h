@@ -47,7 +47,7 @@ struct Target {
 ///     clsDATEN(project, "G0", id).DVTS("XMAX", 200, {{"IDOBJEKT", 14}});
 class clsDATEN {
 public:
-    /// For the first active dataset, or for dataset 0 when none is active.
+    /// For the first active dataset that can be read (see firstActiveDatasetId).
     explicit clsDATEN(const Project& project, QString table = "E1");
     clsDATEN(const Project& project, QString table, int id);
 

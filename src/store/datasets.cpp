@@ -1,21 +1,118 @@
 #include "store/datasets.h"
 
+#include "platform/error.h"
 #include "platform/labels.h"
+#include "platform/language.h"
 #include "platform/numbers.h"
 #include "store/schema.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 
 namespace ostralim {
+namespace {
+
+constexpr Wording inColumn{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
+constexpr Wording notANumber{"keine Zahl", "not a number"};
+constexpr Wording notWhole{"keine ganze Zahl", "not a whole number"};
+constexpr Wording beyondRange{"außerhalb des Wertebereichs", "out of range"};
+constexpr Wording shared{"die Nummer %1 kommt mehrfach vor", "the number %1 occurs more than once"};
+
+Error refusal(const char* table, const char* column, ErrorNumber number, const QString& reason) {
+    return {number, inColumn.in(localeLanguage()).arg(table, column, reason)};
+}
+
+/// A column whose values each name one row, and the range of its type.
+struct KeyColumn {
+    const char* table;
+    const char* column;
+    std::int64_t lowest, highest;
+
+    Error refusal(ErrorNumber number, const QString& reason) const {
+        return ostralim::refusal(table, column, number, reason);
+    }
+    Error refusal(ErrorNumber number, const Wording& reason) const {
+        return refusal(number, reason.in(localeLanguage()));
+    }
+
+    std::int64_t whole(const Value& stored) const {
+        if (isNull(stored))
+            throw refusal(ErrorNumber::Null, Error(ErrorNumber::Null).description());
+        if (std::holds_alternative<QString>(stored))
+            throw refusal(ErrorNumber::TypeMismatch, notANumber);
+        if (const auto* number = std::get_if<double>(&stored)) {
+            if (std::isfinite(*number) && std::nearbyint(*number) != *number)
+                throw refusal(ErrorNumber::TypeMismatch, notWhole);
+            if (!(*number >= double(lowest) && *number <= double(highest)))
+                throw refusal(ErrorNumber::Overflow, beyondRange);
+            return static_cast<std::int64_t>(*number);
+        }
+        const auto key = std::get<std::int64_t>(stored);
+        if (key < lowest || key > highest)
+            throw refusal(ErrorNumber::Overflow, beyondRange);
+        return key;
+    }
+};
+
+constexpr KeyColumn datasetIds{"E1", "ID", std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()};
+constexpr KeyColumn readingNumbers{"E3", "I1", std::numeric_limits<std::int16_t>::min(),
+                                   std::numeric_limits<std::int16_t>::max()};
+
+/// A row of E1 as far as it can be read, and why not further.
+struct ListedRow {
+    Dataset dataset;
+    QString reason;
+};
+
+ListedRow listedRow(const Statement& row) {
+    ListedRow listed;
+    Dataset& dataset = listed.dataset;
+    try {
+        dataset.KEN = row.get<QString>(1);
+        dataset.KOM = row.get<QString>(2);
+        dataset.ID = datasetId(row[0]);
+        try {
+            dataset.AKT = row.get<bool>(3);
+        } catch (const Error&) {
+            throw refusal("E1", "AKT", ErrorNumber::TypeMismatch, notANumber.in(localeLanguage()));
+        }
+    } catch (const Error& failure) {
+        listed.reason = failure.description();
+    }
+    return listed;
+}
+
+} // namespace
+
+Datasets readDatasets(Database& project) {
+    std::vector<ListedRow> rows;
+    std::map<int, int> uses;
+    project.forEachRow("SELECT ID, KEN, KOM, AKT FROM E1 WHERE ID > 0 ORDER BY KEN COLLATE LABEL, rowid", {},
+                       [&](const Statement& row) {
+                           rows.push_back(listedRow(row));
+                           if (rows.back().reason.isEmpty())
+                               ++uses[rows.back().dataset.ID];
+                       });
+
+    Datasets datasets;
+    for (auto& [dataset, reason] : rows) {
+        if (reason.isEmpty() && uses[dataset.ID] > 1)
+            reason =
+                datasetIds.refusal(ErrorNumber::InvalidArgument, shared.in(localeLanguage()).arg(dataset.ID))
+                    .description();
+        if (reason.isEmpty())
+            datasets.readable.push_back(std::move(dataset));
+        else
+            datasets.unreadable.push_back({dataset.KEN, reason});
+    }
+    return datasets;
+}
 
 std::vector<Dataset> allDatasets(Database& project) {
-    std::vector<Dataset> datasets;
-    project.forEachRow(
-        "SELECT ID, KEN, KOM, AKT FROM E1 WHERE ID > 0 ORDER BY KEN COLLATE LABEL, rowid", {},
-        [&](const Statement& row) {
-            datasets.push_back({row.get<int>(0), row.get<QString>(1), row.get<QString>(2), row.get<bool>(3)});
-        });
-    return datasets;
+    return readDatasets(project).readable;
 }
 
 std::vector<Dataset> activeDatasets(Database& project) {
@@ -31,8 +128,39 @@ std::optional<Dataset> findDataset(Database& project, const QString& label) {
     return std::nullopt;
 }
 
+int firstActiveDatasetId(Database& project) {
+    std::optional<int> first;
+    project.forEachRow(
+        "SELECT ID FROM E1 WHERE AKT AND (SELECT count(*) FROM E1 AS same WHERE same.ID = E1.ID) = 1"
+        " ORDER BY rowid",
+        {}, [&](const Statement& row) {
+            try {
+                first = first.value_or(datasetId(row[0]));
+            } catch (const Error&) {
+                // Such a row names no test for certain.
+            }
+        });
+    return first.value_or(seriesId);
+}
+
+int datasetId(const Value& stored) {
+    return static_cast<int>(datasetIds.whole(stored));
+}
+
+void requireReadingNumbers(Database& project, int id) {
+    std::vector<std::int64_t> numbers;
+    project.forEachRow("SELECT I1 FROM E3 WHERE ID = ?", {id},
+                       [&](const Statement& row) { numbers.push_back(readingNumbers.whole(row[0])); });
+    std::ranges::sort(numbers);
+    if (const auto twice = std::ranges::adjacent_find(numbers); twice != numbers.end())
+        throw readingNumbers.refusal(ErrorNumber::InvalidArgument, shared.in(localeLanguage()).arg(*twice));
+}
+
 int newDatasetId(Database& project) {
-    const int id = toInteger(valueAs<double>(project.scalar("SELECT max(ID) FROM E1 WHERE ID > 0")) + 1);
+    // Only whole ids that a Long holds count: one made from 2.5, or from a text, could land on a test.
+    const Value highest = project.scalar(
+        "SELECT max(ID) FROM E1 WHERE typeof(ID) = 'integer' AND ID BETWEEN 1 AND ?", {datasetIds.highest});
+    const int id = toInteger(valueAs<double>(highest) + 1);
     deleteDataset(project, id);
     return id;
 }
@@ -46,9 +174,9 @@ void deleteDataset(Database& project, int id) {
 
 void activateDatasets(Database& project, const std::vector<int>& ids) {
     Transaction transaction(project);
-    project.execute("UPDATE E1 SET AKT = 0 WHERE AKT");
-    for (const int id : ids)
-        project.execute("UPDATE E1 SET AKT = 1 WHERE ID = ?", {id});
+    for (const Dataset& dataset : allDatasets(project))
+        project.execute("UPDATE E1 SET AKT = ? WHERE ID = ?",
+                        {std::ranges::find(ids, dataset.ID) != ids.end(), dataset.ID});
     transaction.commit();
 }
 

@@ -18,19 +18,44 @@ struct Dataset {
     bool AKT = false; ///< Selected for evaluation.
 };
 
-/// The tests in label order. The series' own dataset is never among them.
+/// A test whose row of E1 does not name it for certain, so that no command may act on it: its id is
+/// no whole number that a Long holds, another row has the same id, or its mark cannot be read.
+/// Files from other tools can hold such rows; they stay as they are.
+struct UnreadableDataset {
+    QString KEN;
+    QString reason; ///< For the user, in the language of the locale.
+};
+
+/// The tests of a project in label order, those that can be acted on apart from the others.
+struct Datasets {
+    std::vector<Dataset> readable;
+    std::vector<UnreadableDataset> unreadable;
+};
+Datasets readDatasets(Database& project);
+
+/// The tests in label order that can be read. The series' own dataset is never among them.
 std::vector<Dataset> allDatasets(Database& project);
 std::vector<Dataset> activeDatasets(Database& project);
 /// The test with that label, letter case ignored.
 std::optional<Dataset> findDataset(Database& project, const QString& label);
+/// The first active test in the order of creation that can be read, or else the series' own dataset.
+int firstActiveDatasetId(Database& project);
 
-/// The highest id plus 1, with anything that was left under it removed.
+/// A stored dataset id. Throws, with the reason for the user, unless it is a whole number that a
+/// Long holds: a rounded id would name another test.
+int datasetId(const Value& stored);
+/// Throws, with the reason for the user, unless every reading of the dataset has a number of its own
+/// that is a whole number within the range of the column. Otherwise a save would move readings.
+void requireReadingNumbers(Database& project, int id);
+
+/// The highest whole id plus 1, with anything that was left under it removed.
 int newDatasetId(Database& project);
 /// Removes a dataset's rows from all tables.
 void deleteDataset(Database& project, int id);
 
-/// Makes exactly these tests active. The series' own dataset and its presets stay as they are: a
-/// series whose members changed is fitted afresh when it is next evaluated.
+/// Makes exactly these of the readable tests active; an unreadable one keeps its mark. The series' own
+/// dataset and its presets stay as they are: a series whose members changed is fitted afresh when it
+/// is next evaluated.
 void activateDatasets(Database& project, const std::vector<int>& ids);
 /// Adds the series' own dataset and its row of results where they are missing.
 void provideSeries(Database& project);

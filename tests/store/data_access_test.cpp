@@ -167,5 +167,58 @@ TEST_F(DataAccess, ANewDatasetStartsCleanAndAChoiceOfTestsKeepsTheSeries) {
     EXPECT_EQ(rows("SELECT ID, AKT FROM E1 UNION ALL SELECT IDM, 0 FROM M1"), "0,0; 3,0; 7,1; 4,1; 1,0");
 }
 
+TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
+    // As another tool may leave them: ids that are no whole Long, one id twice, a mark that is text.
+    sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (2.5, 'B', 1), (4, 'F', 1), (1, 'A', 1), (9e999, 'C', 0),"
+        " ('1,5', 'D', 1), (4, 'E', 0), (5, 'G', 'True'), (6, 'H', 0), (3000000000, 'I', 1), (0, 'M', 1)");
+    const Datasets datasets = readDatasets(database);
+    QStringList readable, unreadable;
+    for (const Dataset& dataset : datasets.readable)
+        readable << dataset.KEN + QString::number(dataset.ID);
+    for (const UnreadableDataset& dataset : datasets.unreadable)
+        unreadable << dataset.KEN + ": " + dataset.reason;
+    EXPECT_EQ(readable, QStringList({"A1", "H6"}));
+    EXPECT_EQ(unreadable, QStringList({"B: Tabelle E1, Spalte ID: keine ganze Zahl",
+                                       "C: Tabelle E1, Spalte ID: außerhalb des Wertebereichs",
+                                       "D: Tabelle E1, Spalte ID: keine Zahl",
+                                       "E: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
+                                       "F: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
+                                       "G: Tabelle E1, Spalte AKT: keine Zahl",
+                                       "I: Tabelle E1, Spalte ID: außerhalb des Wertebereichs"}));
+
+    EXPECT_EQ(clsDATEN(project, "E2").ESPIDW, 1);
+    EXPECT_EQ(newDatasetId(database), 7);
+    activateDatasets(database, {6});
+    EXPECT_EQ(rows("SELECT KEN, AKT FROM E1"), "B,1; F,1; A,0; C,0; D,1; E,0; G,True; H,1; I,1; M,1");
+    EXPECT_EQ(firstActiveDatasetId(database), 6);
+    sql("DELETE FROM E1 WHERE ID <> 2.5");
+    EXPECT_EQ(firstActiveDatasetId(database), seriesId);
+}
+
+TEST_F(DataAccess, EveryReadingNeedsANumberOfItsOwn) {
+    const struct {
+        const char* numbers;
+        QString refusal;
+    } cases[] = {
+        {"0, 1, 2", ""},
+        {"0, NULL, 2", "Tabelle E3, Spalte I1: Ein Wert fehlt"},
+        {"0, '1'' ', 2", "Tabelle E3, Spalte I1: keine Zahl"},
+        {"0, 4.5, 2", "Tabelle E3, Spalte I1: keine ganze Zahl"},
+        {"0, 40000, 2", "Tabelle E3, Spalte I1: außerhalb des Wertebereichs"},
+        {"0, 5, 2, 5", "Tabelle E3, Spalte I1: die Nummer 5 kommt mehrfach vor"},
+    };
+    for (const auto& [numbers, refusal] : cases) {
+        sql("DELETE FROM E3; INSERT INTO E3 (ID, I1) VALUES (2, 1), (2, 1)");
+        for (const QString& number : QString(numbers).split(", "))
+            sql("INSERT INTO E3 (ID, I1) VALUES (1, " + number + ")");
+        try {
+            requireReadingNumbers(database, 1);
+            EXPECT_EQ(refusal, "") << numbers;
+        } catch (const Error& failure) {
+            EXPECT_EQ(failure.description(), refusal) << numbers;
+        }
+    }
+}
+
 } // namespace
 } // namespace ostralim
