@@ -40,7 +40,8 @@ frmAUSWAHL::frmAUSWAHL(const Project& project, Mode mode, QWidget* parent)
     lstKEN->setFixedSize(listSize);
     body->addWidget(lstKEN);
 
-    guard().step([this] { fill(); });
+    // A list that could not be read would make every test inactive.
+    cmdOK->setEnabled(guard().step([this] { fill(); }));
     place();
     connect(lstKEN, &QListWidget::itemSelectionChanged, this,
             [this] { guard().step([this] { applyRule(); }); });
@@ -56,7 +57,16 @@ void frmAUSWAHL::accept() {
 }
 
 void frmAUSWAHL::fill() {
-    datasets_ = allDatasets(project_.cnnX);
+    const Wording unlisted{
+        "Diese Datensätze können nicht gelesen werden und stehen deshalb nicht in der Liste:",
+        "These files cannot be read and are therefore not listed:"};
+    Datasets datasets = readDatasets(project_.cnnX);
+    datasets_ = std::move(datasets.readable);
+    if (!datasets.unreadable.empty()) {
+        QStringList lines{project_.text(unlisted)};
+        std::ranges::transform(datasets.unreadable, std::back_inserter(lines), described);
+        project_.prompts.warn(windowTitle(), lines.join('\n'));
+    }
     bool first = true;
     for (const Dataset& dataset : datasets_) {
         auto* item = new QListWidgetItem(dataset.KEN, lstKEN);

@@ -12,8 +12,8 @@ namespace ostralim {
 /// Whether a test may be a member of a series; if not, a box of that title says so.
 bool checkEvaluated(const Project& project, const Dataset& dataset, const QString& title);
 
-/// The list from which the File commands let the user choose datasets. OK makes exactly the chosen
-/// ones active.
+/// The list from which the File commands let the user choose datasets. It lists the tests that can be
+/// read, and says which cannot; OK makes exactly the chosen ones of those it lists active.
 class frmAUSWAHL : public Dialog {
 public:
     enum class Mode {

@@ -87,6 +87,12 @@ ListedRow listedRow(const Statement& row) {
 
 } // namespace
 
+QString described(const UnreadableDataset& dataset) {
+    constexpr int labelLength = 12;
+    const QString& label = dataset.KEN;
+    return (label.size() > labelLength ? label.left(labelLength) + "…" : label) + ": " + dataset.reason;
+}
+
 Datasets readDatasets(Database& project) {
     std::vector<ListedRow> rows;
     std::map<int, int> uses;

@@ -26,6 +26,10 @@ struct UnreadableDataset {
     QString reason; ///< For the user, in the language of the locale.
 };
 
+/// "Label: reason", the label cut where it is longer than a label may be, so that a box of them
+/// stays within the screen.
+QString described(const UnreadableDataset& dataset);
+
 /// The tests of a project in label order, those that can be acted on apart from the others.
 struct Datasets {
     std::vector<Dataset> readable;

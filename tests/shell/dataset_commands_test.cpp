@@ -2,6 +2,7 @@
 #include "shell/program_fixture.h"
 #include "shell/selection_dialog.h"
 #include "store/schema.h"
+#include "support/scoped_locale.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -173,6 +174,39 @@ TEST_F(DatasetMenu, DeletingAsksForEachDatasetAndDeletesWhatWasConfirmed) {
     EXPECT_EQ(active(), "1,C2; 7,A7");
     EXPECT_EQ(rows("SELECT ID FROM A1 ORDER BY ID"), "0; 1; 7");
     EXPECT_TRUE(changed());
+}
+
+TEST_F(DatasetMenu, TheListsWriteNothingOverATestThatTheyCannotRead) {
+    // As another tool may leave them: an id that is no whole number, and one that no Long holds.
+    const QString damaged = "INSERT INTO E1 VALUES (2.5, 'SAND-3', NULL, 1), (9e999, 'X', NULL, 0);"
+                            "INSERT INTO E2 (ID, GER) VALUES (2, 'zwei'), (2.5, 'zweieinhalb')";
+    sql(damaged);
+    choose(menus().mnuAUSWAHL, {"B1"});
+    EXPECT_EQ(prompts.take(),
+              "Datei/Auswahl: Diese Datensätze können nicht gelesen werden und stehen deshalb "
+              "nicht in der Liste:\nSAND-3: Tabelle E1, Spalte ID: keine ganze Zahl\n"
+              "X: Tabelle E1, Spalte ID: außerhalb des Wertebereichs");
+    EXPECT_EQ(active(), "2.5,SAND-3; 3,B1");
+
+    // The test that the rounded id would name is not the one that goes.
+    choose(menus().mnuLOESCHEN, {"Ä'1"});
+    EXPECT_TRUE(prompts.take().endsWith(" | &Löschen: Datensatz Ä'1 wird gelöscht!"));
+    EXPECT_EQ(rows("SELECT ID, KEN FROM E1 WHERE ID BETWEEN 2 AND 3"), "2.5,SAND-3; 3,B1");
+    EXPECT_EQ(rows("SELECT ID, GER FROM E2"), "2.5,zweieinhalb");
+
+    const test::ScopedLocale english("en_GB");
+    restart(); // With the working copy as it is.
+    prompts.take();
+    frmAUSWAHL list(window().project(), frmAUSWAHL::Mode::Open, &window());
+    EXPECT_EQ(prompts.take(), "File/Open: These files cannot be read and are therefore not listed:\n"
+                              "SAND-3: table E1, column ID: not a whole number\n"
+                              "X: table E1, column ID: out of range");
+    EXPECT_EQ(list.lstKEN->count(), 3);
+    EXPECT_TRUE(list.cmdOK->isEnabled());
+
+    sql("ALTER TABLE E1 RENAME COLUMN KOM TO K");
+    EXPECT_FALSE(frmAUSWAHL(window().project(), frmAUSWAHL::Mode::Select, &window()).cmdOK->isEnabled());
+    EXPECT_TRUE(prompts.take().startsWith("File/Select: VB-Error: 3000"));
 }
 
 /// The sample project with SAND-1 to SAND-3 evaluated as a series, whose peak line was moved by hand.
