@@ -4,6 +4,7 @@
 #include "input/preset_tables.h"
 #include "platform/numbers.h"
 #include "platform/value_check.h"
+#include "store/datasets.h"
 #include "widgets/control_transfers.h"
 
 #include <QScrollArea>
@@ -41,10 +42,22 @@ void mdiEINGABE::OEFFNEN(int AKTID) {
     Guard guard(project_.prompts, "Datei/Öffnen", Guard::VbFehler);
     const auto table = [&](const char* name) { return clsDATEN(project_, name, AKTID); };
     readWhole_ = loadFields(heading_, table("E1"), guard) && loadFields(fields_.setUp, table("E2"), guard) &&
-                 readGrid(table("E3"), *readings->msgFLX, inReadingOrder) &&
+                 readGrid(table("E3"), *readings->msgFLX, inReadingOrder) && readingsAreNumbered(AKTID) &&
                  loadFields(fields_.evaluation, table("E4"), guard);
     if (readWhole_)
         guard.step([this] { FORMATIEREN(); });
+}
+
+bool mdiEINGABE::readingsAreNumbered(int AKTID) const {
+    const Wording unnumbered{"Die Messwerte sind nicht eindeutig numeriert.",
+                             "The readings are not numbered uniquely."};
+    try {
+        requireReadingNumbers(project_.cnnX, AKTID);
+        return true;
+    } catch (const Error& failure) {
+        project_.prompts.warn("Datenfehler", project_.text(unnumbered) + '\n' + failure.description());
+        return false;
+    }
 }
 
 bool mdiEINGABE::mayStore() const {

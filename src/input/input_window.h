@@ -41,6 +41,8 @@ private:
     void addChecks();
     void connectChoices();
     void chooseDevice();
+    /// False, after the "Datenfehler" box, when a reading has no number of its own: a save would move it.
+    bool readingsAreNumbered(int AKTID) const;
     /// False, after a message, when the window holds a dataset that was not read whole.
     bool mayStore() const;
 

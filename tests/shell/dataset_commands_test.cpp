@@ -130,24 +130,34 @@ TEST_F(DatasetMenu, OpeningAndDiscardingChangeNothingWorthSaving) {
 }
 
 TEST_F(DatasetMenu, ATestThatWasNotReadWholeIsNotSavedOverItself) {
-    // More readings than the grid holds, and a reading that no cell can show.
-    for (auto [count, damage] : {std::pair{32'767, ""}, {200, "UPDATE E3 SET TU = 1e999 WHERE I1 = 150"}}) {
+    // More readings than the grid holds, a reading that no cell can show, and readings whose numbers
+    // would be given anew: a save would move them.
+    for (auto [count, damage] : {std::pair{32'767, ""},
+                                 {200, "UPDATE E3 SET TU = 1e999 WHERE I1 = 150"},
+                                 {200, "UPDATE E3 SET I1 = NULL WHERE I1 = 5"},
+                                 {200, "UPDATE E3 SET I1 = 4.5 WHERE I1 = 150"},
+                                 {200, "UPDATE E3 SET I1 = 'x' WHERE I1 = 150"},
+                                 {200, "UPDATE E3 SET I1 = 40000 WHERE I1 = 150"},
+                                 {200, "UPDATE E3 SET I1 = 3 WHERE I1 = 150"}}) {
         sql(QString("DELETE FROM E3; UPDATE E1 SET AKT = (ID = 7);"
                     "INSERT OR REPLACE INTO E4 (ID, N, CF, UR, DEU) VALUES (7, 3, 2, 5, 0.25);"
                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)"
                     " INSERT INTO E3 (ID, I1, TU) SELECT 7, i, 1.5 FROM n; %2")
                 .arg(count)
                 .arg(damage));
-        const QString stored =
-            rows("SELECT count(*), sum(TU > 2) FROM E3") + " | " + rows("SELECT * FROM E4");
+        const QString stored = rows("SELECT count(*), sum(TU > 2), total(I1 * rowid) FROM E3") + " | " +
+                               rows("SELECT * FROM E4");
         choose(menus().mnuOEFFNEN);
-        EXPECT_TRUE(prompts.take().startsWith("Datenfehler: ")) << count;
+        EXPECT_TRUE(prompts.take().startsWith("Datenfehler: ")) << damage;
 
         saveAs("A7");
         EXPECT_EQ(prompts.take(), "Datenfehler: Der Datensatz wurde nicht vollständig eingelesen und kann "
                                   "deshalb nicht gespeichert werden.");
         EXPECT_TRUE(inputIsOpen());
-        EXPECT_EQ(rows("SELECT count(*), sum(TU > 2) FROM E3") + " | " + rows("SELECT * FROM E4"), stored);
+        EXPECT_EQ(rows("SELECT count(*), sum(TU > 2), total(I1 * rowid) FROM E3") + " | " +
+                      rows("SELECT * FROM E4"),
+                  stored)
+            << damage;
         window().stbMAIN_PanelClick(Panel::DiscardInput);
         QCoreApplication::processEvents();
         EXPECT_FALSE(changed());
