@@ -16,8 +16,12 @@ constexpr auto sourceMarker = "QY";
 const QStringList resultColumns{"E1", "PHF", "PHR", "SIF", "SIR", "TAF", "TAR"};
 const QStringList exportedColumns{"E1", "PH", "PHR", "SIF", "SIR", "TAF", "TAR"};
 
-int successor(const Value& highest) {
-    return toInteger(valueAs<double>(highest) + 1);
+/// The highest whole number of a key plus 1. One made from 2.5, or from a text, could name an entry
+/// that exists.
+int successor(Database& system, const QString& key, const QString& table, const QString& rows,
+              Database::Parameters parameters = {}) {
+    const QString sql = "SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer'" + rows;
+    return toInteger(valueAs<double>(system.scalar(sql.arg(key, table), parameters)) + 1);
 }
 
 std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
@@ -30,7 +34,7 @@ std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
 }
 
 int addEntry(const Project& project, const Dataset& dataset, Database& system) {
-    const int id = successor(system.scalar("SELECT max(ID) FROM E1"));
+    const int id = successor(system, "ID", "E1", {});
     // What a deleted entry left under this id must not pass for ours.
     system.execute("DELETE FROM E0 WHERE ID = ?", {id});
     system.execute("DELETE FROM E5_1 WHERE ID = ?", {id});
@@ -47,11 +51,18 @@ int addEntry(const Project& project, const Dataset& dataset, Database& system) {
 std::vector<InformationEntry> exportedEntries(const Project& project, Database& informationSystem) {
     requireTables(informationSystem, Schema::InformationSystem);
     std::vector<InformationEntry> entries;
+    // An entry whose id is no whole number, or is another's too, is not listed: results added to it
+    // could land on another entry.
     informationSystem.forEachRow(
         "SELECT ID, KEN, KOM, (SELECT count(*) FROM E5_1 WHERE E5_1.ID = E1.ID) FROM E1"
-        " WHERE ID IN (SELECT ID FROM E0 WHERE PROJ = ?) ORDER BY KEN COLLATE LABEL, rowid",
+        " WHERE ID IN (SELECT ID FROM E0 WHERE PROJ = ?)"
+        " AND (SELECT count(*) FROM E1 AS same WHERE same.ID = E1.ID) = 1 ORDER BY KEN COLLATE LABEL, rowid",
         {project.PROJEKT}, [&](const Statement& row) {
-            entries.push_back({row.get<int>(0), row.get<QString>(1), row.get<QString>(2), row.get<int>(3)});
+            try {
+                entries.push_back(
+                    {datasetId(row[0]), row.get<QString>(1), row.get<QString>(2), row.get<int>(3)});
+            } catch (const Error&) {
+            }
         });
     return entries;
 }
@@ -62,7 +73,7 @@ void exportResults(const Project& project, const Dataset& dataset, Database& inf
 
     Transaction transaction(informationSystem);
     const int id = entry ? *entry : addEntry(project, dataset, informationSystem);
-    const int number = successor(informationSystem.scalar("SELECT max(I1) FROM E5_1 WHERE ID = ?", {id}));
+    const int number = successor(informationSystem, "I1", "E5_1", " AND ID = ?", {id});
     const Selection newRow{informationSystem,
                            project.progress,
                            "E5_1",

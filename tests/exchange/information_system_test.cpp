@@ -52,6 +52,30 @@ TEST_F(InformationSystem, TakesResultsAsANewEntryAndAsAFurtherRow) {
     EXPECT_TRUE(readFile(database.path()) == projectBefore);
 }
 
+TEST_F(InformationSystem, AddsNothingToAnEntryThatItsNumberDoesNotNameForCertain) {
+    // As another tool may leave them: numbers that are no whole numbers, and one that two entries share.
+    Database system(path);
+    system.executeScript(
+        "INSERT INTO E1 VALUES (2.5, 'halb', NULL), ('1,5', 'Text', NULL), (7, 'sieben', NULL),"
+        "  (8, 'acht', NULL), (8, 'auch acht', NULL);"
+        "INSERT INTO E0 (ID, PROJ) VALUES (2.5, 'P1'), ('1,5', 'P1'), (7, 'P1'), (8, 'P1');"
+        "INSERT INTO E5_1 (ID, I1) VALUES (2.5, 1), (7, 2.5)");
+    frmEXPINF dialog(project, nullptr);
+    ASSERT_EQ(dialog.lstEINTRAEGE->topLevelItemCount(), 1);
+    EXPECT_EQ(dialog.lstEINTRAEGE->topLevelItem(0)->text(0), "sieben");
+
+    choose(dialog.lstDATENSAETZE, 0);
+    dialog.cmdNEU->click();
+    choose(dialog.lstDATENSAETZE, 1);
+    choose(dialog.lstEINTRAEGE, 0);
+    ASSERT_EQ(dialog.lstEINTRAEGE->currentItem()->text(0), "sieben");
+    dialog.cmdANFUEGEN->click();
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(dump(system, "SELECT ID, KEN FROM E1 ORDER BY rowid"),
+              "2.5,halb; 1,5,Text; 7,sieben; 8,acht; 8,auch acht; 9,V1");
+    EXPECT_EQ(dump(system, "SELECT ID, I1, TAF FROM E5_1 ORDER BY rowid"), "2.5,1,; 7,2.5,; 9,1,120; 7,1,60");
+}
+
 TEST_F(InformationSystem, KeepsNoEntryWhoseResultsWereRefused) {
     sql("UPDATE A1 SET TAR = 'abc'");
     const QByteArray before = readFile(path);
