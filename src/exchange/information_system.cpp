@@ -1,6 +1,5 @@
 #include "exchange/information_system.h"
 
-#include "platform/numbers.h"
 #include "platform/product.h"
 #include "store/schema.h"
 #include "store/selection.h"
@@ -16,14 +15,6 @@ constexpr auto sourceMarker = "QY";
 const QStringList resultColumns{"E1", "PHF", "PHR", "SIF", "SIR", "TAF", "TAR"};
 const QStringList exportedColumns{"E1", "PH", "PHR", "SIF", "SIR", "TAF", "TAR"};
 
-/// The highest whole number of a key plus 1. One made from 2.5, or from a text, could name an entry
-/// that exists.
-int successor(Database& system, const QString& key, const QString& table, const QString& rows,
-              Database::Parameters parameters = {}) {
-    const QString sql = "SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer'" + rows;
-    return toInteger(valueAs<double>(system.scalar(sql.arg(key, table), parameters)) + 1);
-}
-
 std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
     if (!isEvaluated(project.cnnX, dataset.ID))
         throw Error::about(ErrorNumber::Null, dataset.KEN);
@@ -34,7 +25,7 @@ std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
 }
 
 int addEntry(const Project& project, const Dataset& dataset, Database& system) {
-    const int id = successor(system, "ID", "E1", {});
+    const int id = nextLongKey(system, "E1", "ID", "1");
     // What a deleted entry left under this id must not pass for ours.
     system.execute("DELETE FROM E0 WHERE ID = ?", {id});
     system.execute("DELETE FROM E5_1 WHERE ID = ?", {id});
@@ -73,7 +64,7 @@ void exportResults(const Project& project, const Dataset& dataset, Database& inf
 
     Transaction transaction(informationSystem);
     const int id = entry ? *entry : addEntry(project, dataset, informationSystem);
-    const int number = successor(informationSystem, "I1", "E5_1", " AND ID = ?", {id});
+    const int number = nextLongKey(informationSystem, "E5_1", "I1", "ID = ?", {id});
     const Selection newRow{informationSystem,
                            project.progress,
                            "E5_1",

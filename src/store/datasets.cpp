@@ -149,8 +149,24 @@ int firstActiveDatasetId(Database& project) {
     return first.value_or(seriesId);
 }
 
+int longKey(const Value& stored, const char* table, const char* column, int holders) {
+    const KeyColumn key{table, column, datasetIds.lowest, datasetIds.highest};
+    const auto whole = static_cast<int>(key.whole(stored));
+    if (holders > 1)
+        throw key.refusal(ErrorNumber::InvalidArgument, shared.in(localeLanguage()).arg(whole));
+    return whole;
+}
+
 int datasetId(const Value& stored) {
-    return static_cast<int>(datasetIds.whole(stored));
+    return longKey(stored, datasetIds.table, datasetIds.column);
+}
+
+int nextLongKey(Database& database, const QString& table, const QString& column, const QString& condition,
+                Database::Parameters parameters) {
+    const QString sql = "SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer' AND %1 <= %3 AND (%4)";
+    const Value highest = database.scalar(
+        sql.arg(quoted(column), quoted(table)).arg(datasetIds.highest).arg(condition), parameters);
+    return toInteger(valueAs<double>(highest) + 1);
 }
 
 void requireReadingNumbers(Database& project, int id) {
@@ -163,10 +179,7 @@ void requireReadingNumbers(Database& project, int id) {
 }
 
 int newDatasetId(Database& project) {
-    // Only whole ids that a Long holds count: one made from 2.5, or from a text, could land on a test.
-    const Value highest = project.scalar(
-        "SELECT max(ID) FROM E1 WHERE typeof(ID) = 'integer' AND ID BETWEEN 1 AND ?", {datasetIds.highest});
-    const int id = toInteger(valueAs<double>(highest) + 1);
+    const int id = nextLongKey(project, "E1", "ID", "ID > 0");
     deleteDataset(project, id);
     return id;
 }

@@ -45,9 +45,16 @@ std::optional<Dataset> findDataset(Database& project, const QString& label);
 /// The first active test in the order of creation that can be read, or else the series' own dataset.
 int firstActiveDatasetId(Database& project);
 
-/// A stored dataset id. Throws, with the reason for the user, unless it is a whole number that a
-/// Long holds: a rounded id would name another test.
+/// A stored key of a Long column, such as an id. Throws, with the reason for the user, unless it is a
+/// whole number that a Long holds, and one of a row of its own when `holders` rows have it: a
+/// rounded or shared key would name another row.
+int longKey(const Value& stored, const char* table, const char* column, int holders = 1);
+/// A dataset id, as longKey.
 int datasetId(const Value& stored);
+/// The highest whole number of a Long key among the rows that meet `condition`, plus 1; 1 without
+/// one. A key made from 2.5, or from a text, could land on a row that exists.
+int nextLongKey(Database& database, const QString& table, const QString& column, const QString& condition,
+                Database::Parameters parameters = {});
 /// Throws, with the reason for the user, unless every reading of the dataset has a number of its own
 /// that is a whole number within the range of the column. Otherwise a save would move readings.
 void requireReadingNumbers(Database& project, int id);
