@@ -3,6 +3,7 @@
 #include "grid/grid_transfers.h"
 #include "input/preset_tables.h"
 #include "platform/numbers.h"
+#include "store/datasets.h"
 #include "widgets/control_transfers.h"
 #include "widgets/form_parts.h"
 
@@ -211,8 +212,10 @@ void frmVEVORGABEN::LEEREN() {
 
 void frmVEVORGABEN::KONFIGURATIONLADEN() {
     const std::optional<int> number = savedNumber();
-    if (!number || !commitCells())
+    if (!commitCells())
         return;
+    if (!number)
+        return LEEREN(); // Nothing of the configuration before may pass for this one.
     for (clsFLX* grid : msgFLX)
         emptyColumns(*grid->EFLX, grid->EFLX->fixedColumns(), grid->EFLX->columnCount() - 1);
 
@@ -260,8 +263,7 @@ void frmVEVORGABEN::accept() {
         return;
 
     const bool stored = storePresets(project_, [&] {
-        const Value highest = presetTable(project_, configurations).DT().extent("IDK").highest;
-        return write(*saved != 0 ? *saved : toInteger(valueAs<double>(highest) + 1));
+        return write(*saved != 0 ? *saved : nextLongKey(project_.cnnX_V, configurations, "IDK", "1"));
     });
     if (stored)
         Dialog::accept();
@@ -292,8 +294,19 @@ std::optional<int> frmVEVORGABEN::savedNumber() const {
     clsDATEN named = presetTable(project_, configurations);
     named.ESPK1 = "AKVK";
     named.ESPK1W = cboAKVK->currentText();
-    const auto numbers = named.INDEXL({"IDK"});
-    return numbers ? std::optional(numbers->MINI) : std::nullopt;
+    const auto numbers = named.INDEXV({"IDK"});
+    if (!numbers || numbers->AN == 0)
+        return numbers ? std::optional(0) : std::nullopt;
+    // A number that is no whole Long, or that another configuration has too, would load or overwrite
+    // that one.
+    std::optional<int> number;
+    Guard(project_.prompts, "Datenfehler", Guard::VbError).step([&] {
+        const Value holders = project_.cnnX_V.scalar(
+            "SELECT count(*) FROM TQB_VE1 WHERE IDK = ? AND AKVK IS NOT ? COLLATE LABEL",
+            {numbers->MINI, named.ESPK1W});
+        number = longKey(numbers->MINI, "TQB_VE1", "IDK", valueAs<int>(holders) + 1);
+    });
+    return number;
 }
 
 clsDATEN frmVEVORGABEN::rowsOf(const QString& table, int number) const {

@@ -42,17 +42,17 @@ struct KeyColumn {
             throw refusal(ErrorNumber::Null, Error(ErrorNumber::Null).description());
         if (std::holds_alternative<QString>(stored))
             throw refusal(ErrorNumber::TypeMismatch, notANumber);
-        if (const auto* number = std::get_if<double>(&stored)) {
-            if (std::isfinite(*number) && std::nearbyint(*number) != *number)
-                throw refusal(ErrorNumber::TypeMismatch, notWhole);
-            if (!(*number >= double(lowest) && *number <= double(highest)))
+        if (const auto* key = std::get_if<std::int64_t>(&stored)) {
+            if (*key < lowest || *key > highest)
                 throw refusal(ErrorNumber::Overflow, beyondRange);
-            return static_cast<std::int64_t>(*number);
+            return *key;
         }
-        const auto key = std::get<std::int64_t>(stored);
-        if (key < lowest || key > highest)
+        const auto number = valueAs<double>(stored);
+        if (std::isfinite(number) && std::nearbyint(number) != number)
+            throw refusal(ErrorNumber::TypeMismatch, notWhole);
+        if (!(number >= double(lowest) && number <= double(highest)))
             throw refusal(ErrorNumber::Overflow, beyondRange);
-        return key;
+        return static_cast<std::int64_t>(number);
     }
 };
 

@@ -173,6 +173,41 @@ TEST_F(ElectronicsPresets, AreDeletedAtOnceAndLeaveNothingToTheirSuccessor) {
     EXPECT_EQ(stored("SELECT count(*), count(POSITION) FROM TQB_VE2 WHERE IDK = 2"), "9,0");
 }
 
+TEST_F(ElectronicsPresets, AreLoadedAndSavedOnlyByANumberOfTheirOwn) {
+    // As another tool may leave them: a number that is no whole number, one of two, and a text.
+    save("Zwei");
+    presets.executeScript(
+        "UPDATE TQB_VE1 SET IDK = 2; UPDATE TQB_VE2 SET IDK = 2; UPDATE TQB_VE3 SET IDK = 2;"
+        "INSERT INTO TQB_VE1 (IDK, AKVK, ZL) VALUES (2.5, 'Halb', 7), (3, 'A', 8), (3, 'B', 9),"
+        "  ('1,5', 'Text', 1)");
+    const auto all = [&] {
+        return stored("SELECT * FROM TQB_VE1") + stored("SELECT * FROM TQB_VE2") +
+               stored("SELECT * FROM TQB_VE3");
+    };
+    const QString before = all();
+    for (const auto& [name, refusal] :
+         {std::pair{"Halb", "13\nTabelle TQB_VE1, Spalte IDK: keine ganze Zahl"},
+          {"A", "5\nTabelle TQB_VE1, Spalte IDK: die Nummer 3 kommt mehrfach vor"}}) {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type("Zwei\r");
+        ASSERT_EQ(dialog.txtZL->text(), "4");
+        dialog.cboAKVK->clearEditText();
+        type(QString(name) + '\r');
+        EXPECT_EQ(prompts.take(), QString("Datenfehler: VB-Error: ") + refusal);
+        EXPECT_EQ(dialog.txtZL->text() + dialog.msgFLX[0]->EFLX->EMATRIX(3, 2), "") << name;
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        prompts.take();
+    }
+    EXPECT_EQ(all(), before);
+
+    frmVEVORGABEN dialog(project, nullptr);
+    dialog.cboAKVK->setEditText("Neu");
+    dialog.accept();
+    EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "2,Zwei; 4,Neu");
+}
+
 TEST_F(ElectronicsPresets, ShowALongFolderWithoutItsBeginning) {
     project.PROJEKTSPFAD = "/d/Projekte/Labor";
     project.PROJEKT = "TE0000.00";
