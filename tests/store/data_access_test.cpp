@@ -57,6 +57,26 @@ TEST_F(DataAccess, RefusesWhatAColumnCannotTake) {
               "Datenfehler: Wert  kann nicht aus der Spalte X der Tabelle A3 eingelesen werden!");
 }
 
+TEST_F(DataAccess, AValueBeyondSinglePrecisionNamesItsColumn) {
+    const clsDATEN points(project, "G1", 1);
+    const auto asPoint = [](Row row) {
+        (void)valueAs<std::int16_t>(row[0]), valueAs<QString>(row[1]), valueAs<int>(row[2]);
+        (void)valueAs<float>(row[3]), valueAs<float>(row[4]);
+    };
+    // Stored by the sqlite3 tool, which reads 9e999 as an infinity.
+    for (const auto& [stored, column] :
+         {std::pair{"YP = 9e999", "YP"}, {"XP = -9e999", "XP"}, {"YP = 1e39", "YP"}}) {
+        sql(QString("DELETE FROM G1; INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, TXT, IPKT, XP, YP)"
+                    "  VALUES (1, 11, 0, 0, 'Peak', 4, 4, 110); UPDATE G1 SET %1")
+                .arg(stored));
+        EXPECT_FALSE(points.readRows({"LFDNR", "TXT", "IPKT", "XP", "YP"}, asPoint)) << stored;
+        EXPECT_EQ(prompts.take(),
+                  QString("Datenfehler: Werte der Spalte %1 der Tabelle G1 können nicht aus der "
+                          "Spalte %1 eingelesen werden!\nVB-Error: 6\nÜberlauf")
+                      .arg(column));
+    }
+}
+
 TEST_F(DataAccess, AWriteReusesAppendsAndTrimsOnlyItsOwnRows) {
     sql("INSERT INTO G2_2 (ID, IDOBJEKT, PKTNR, KEN, PX) VALUES"
         " (1, 11, 2, 'v', 9), (1, 11, 1, 'V', 9), (1, 11, 1, 'W', 9), (1, 13, 1, 'V', 9), (2, 11, 1, 'V', "
