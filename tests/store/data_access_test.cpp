@@ -5,6 +5,7 @@
 #include "support/project_fixture.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace ostralim {
 namespace {
@@ -59,9 +60,9 @@ TEST_F(DataAccess, RefusesWhatAColumnCannotTake) {
 
 TEST_F(DataAccess, AValueBeyondSinglePrecisionNamesItsColumn) {
     const clsDATEN points(project, "G1", 1);
-    const auto asPoint = [](Row row) {
-        (void)valueAs<std::int16_t>(row[0]), valueAs<QString>(row[1]), valueAs<int>(row[2]);
-        (void)valueAs<float>(row[3]), valueAs<float>(row[4]);
+    const auto asPoint = [](Row row) { // As the characteristic points are read.
+        (void)std::tuple{valueAs<std::int16_t>(row[0]), valueAs<QString>(row[1]), valueAs<int>(row[2]),
+                         valueAs<float>(row[3]), valueAs<float>(row[4])};
     };
     // Stored by the sqlite3 tool, which reads 9e999 as an infinity.
     for (const auto& [stored, column] :
