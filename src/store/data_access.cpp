@@ -25,6 +25,14 @@ QString culprit(const Error& failure, const QStringList& columns) {
     return ofColumn ? ofColumn->field.column : columns.value(0);
 }
 
+/// The column of a row that a visitor could not take: the first that holds a value beyond single
+/// precision (an infinity that another tool stored, say), which reading leaves a double; else the first.
+QString unreadable(Row row, const QStringList& columns) {
+    const auto beyond =
+        std::ranges::find_if(row, [](const Value& value) { return std::holds_alternative<double>(value); });
+    return columns.value(beyond == row.end() ? 0 : static_cast<qsizetype>(beyond - row.begin()));
+}
+
 /// A value for a message, even one that is no finite number.
 QString shown(const Value& value) {
     try {
@@ -137,7 +145,10 @@ bool clsDATEN::readRows(const QStringList& columns, const RowVisitor& visit, con
             try {
                 visit(row);
             } catch (const Error& failure) {
-                firstFailure = firstFailure.value_or(failure);
+                if (!firstFailure) {
+                    firstFailure = failure;
+                    column = unreadable(row, columns);
+                }
             }
         });
     } catch (const Error& failure) {

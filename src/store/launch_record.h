@@ -16,7 +16,7 @@ struct LaunchRecord {
 std::optional<LaunchRecord> readLaunchRecord(Database& archive, const QString& user);
 /// The frame program's part: adds or changes the user's record.
 void writeLaunchRecord(Database& archive, const QString& user, const LaunchRecord& record);
-/// Notes in PROG which program is now in control. A missing record is a failure.
+/// Notes in PROG of the record which program is now in control. A missing record is a failure.
 void setProgramInControl(Database& archive, const QString& user, const QString& program);
 
 } // namespace ostralim

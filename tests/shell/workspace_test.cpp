@@ -22,7 +22,7 @@ protected:
         return test::dump(file, query);
     }
     QString inControl() const {
-        return rowsOf(laboratory.databaseFolder() + "/ARCHIV.mdb", "SELECT PROG FROM ADMIN");
+        return rowsOf(laboratory.databaseFolder() + "/ARCHIV.mdb", "SELECT PROG FROM ADMIN ORDER BY rowid");
     }
     QString savedLabels(const QString& project = "P1") const {
         return rowsOf(projectFile(project), "SELECT KEN FROM E1");
@@ -39,14 +39,18 @@ protected:
 };
 
 TEST_F(Lifecycle, TakesTheLaunchRecordOverAndHandsItBack) {
-    ASSERT_TRUE(start());
-    EXPECT_EQ(inControl(), "TQB");
+    // The record is the user's first row; a further one is not touched.
+    laboratory.prepare(user, "P1");
+    Database(laboratory.databaseFolder() + "/ARCHIV.mdb")
+        .execute("INSERT INTO ADMIN (BENUTZER, PROG) VALUES (?, 'ANDERS')", {user.toLower()});
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(inControl(), "TQB; ANDERS");
     EXPECT_TRUE(QFile::exists(workingCopy()));
 
     menus().mnuBEENDEN->trigger();
     EXPECT_FALSE(window().isVisible());
     program.reset();
-    EXPECT_EQ(inControl(), "KORVANT");
+    EXPECT_EQ(inControl(), "KORVANT; ANDERS");
     EXPECT_FALSE(QFile::exists(workingCopy()));
     EXPECT_EQ(boxes(), "");
 }

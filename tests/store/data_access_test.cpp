@@ -5,6 +5,7 @@
 #include "support/project_fixture.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace ostralim {
 namespace {
@@ -55,6 +56,26 @@ TEST_F(DataAccess, RefusesWhatAColumnCannotTake) {
     EXPECT_EQ(kept, 7);
     EXPECT_EQ(prompts.take(),
               "Datenfehler: Wert  kann nicht aus der Spalte X der Tabelle A3 eingelesen werden!");
+}
+
+TEST_F(DataAccess, AValueBeyondSinglePrecisionNamesItsColumn) {
+    const clsDATEN points(project, "G1", 1);
+    const auto asPoint = [](Row row) { // As the characteristic points are read.
+        (void)std::tuple{valueAs<std::int16_t>(row[0]), valueAs<QString>(row[1]), valueAs<int>(row[2]),
+                         valueAs<float>(row[3]), valueAs<float>(row[4])};
+    };
+    // Stored by the sqlite3 tool, which reads 9e999 as an infinity.
+    for (const auto& [stored, column] :
+         {std::pair{"YP = 9e999", "YP"}, {"XP = -9e999", "XP"}, {"YP = 1e39", "YP"}}) {
+        sql(QString("DELETE FROM G1; INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, TXT, IPKT, XP, YP)"
+                    "  VALUES (1, 11, 0, 0, 'Peak', 4, 4, 110); UPDATE G1 SET %1")
+                .arg(stored));
+        EXPECT_FALSE(points.readRows({"LFDNR", "TXT", "IPKT", "XP", "YP"}, asPoint)) << stored;
+        EXPECT_EQ(prompts.take(),
+                  QString("Datenfehler: Werte der Spalte %1 der Tabelle G1 können nicht aus der "
+                          "Spalte %1 eingelesen werden!\nVB-Error: 6\nÜberlauf")
+                      .arg(column));
+    }
 }
 
 TEST_F(DataAccess, AWriteReusesAppendsAndTrimsOnlyItsOwnRows) {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,15 @@
 
 namespace {
 
-/// A failure that no handler caught fails the test that it happened in.
+/// A failure that no handler caught fails the test that it happened in. It also ends every modal loop:
+/// when the failure came from a dialog's driver, nothing else would close the dialogs, and the test would
+/// wait for them until the time limit.
 struct EscapedFailures : ostralim::Prompts {
     ostralim::Answer ask(const ostralim::Message& box) override {
         ADD_FAILURE() << "An event handler let this escape: " << (box.title + ": " + box.text).toStdString();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isModal() && window->isVisible())
+                window->hide(); // A dialog's loop ends when it is hidden, however it refuses closing.
         return ostralim::Answer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }

@@ -2,8 +2,11 @@
 #include "support/scripted_prompts.h"
 #include "widgets/guarded_application.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace ostralim {
@@ -62,6 +65,21 @@ TEST_F(GuardedEvents, AFailureUnderItsBoxOpensNoFurtherBox) {
     handler.send();
     EXPECT_EQ(handler.handled, 2);
     EXPECT_EQ(prompts.take(), "TQB: VB-Error: 11\nDivision durch Null");
+}
+
+// The test programs' own net: a dialog's driver that fails leaves no hand to close the dialog.
+TEST(EscapedFailures, FailTheirTestAtOnceAndLeaveEveryModalLoop) {
+    QDialog outer, inner;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QTimer::singleShot(0, &outer, [&] {
+                QTimer::singleShot(0, &inner, [] { throw Error(ErrorNumber::DivisionByZero); });
+                inner.exec();
+            });
+            outer.exec();
+        },
+        "An event handler let this escape: TQB: VB-Error: 11\nDivision durch Null");
+    EXPECT_FALSE(outer.isVisible() || inner.isVisible());
 }
 
 } // namespace

@@ -63,7 +63,9 @@ TEST_F(PointWindow, AMovedPeakCountsFromTheNextLoading) {
 TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, PX, PY, KEN)"
         "  VALUES (7, 11, 1, 0, 0, 0, 'V'), (7, 11, 1, 1, 1, 20, 'V'), (7, 11, 1, 2, 2, 40, 'V'),"
-        "    (7, 11, 1, 3, 6, 60, 'V'), (7, 11, 2, 0, 0, 0, 'V'), (7, 11, 2, 1, 0.9, 38, 'V')");
+        "    (7, 11, 1, 3, 6, 60, 'V'), (7, 11, 2, 0, 0, 0, 'V'), (7, 11, 2, 1, 0.9, 38, 'V'),"
+        "    (7, 11, 3, 0, 0, 0, 'V'), (7, 11, 3, 1, 7.0008, 230, 'V'),"
+        "    (7, 11, 4, 0, 0, 0, 'V'), (7, 11, 4, 1, 3.4996, 50, 'V'), (7, 11, 4, 2, 3.5016, 70, 'V')");
     open(11);
     dragTo(3.6 / 12, 118.0 / 150);
     const QString curve = paths(sheet().drawing()), crosshairDrawn = paths(sheet().overlay());
@@ -83,6 +85,15 @@ TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     EXPECT_EQ(storedPoint(0), "3,6,60");
     EXPECT_EQ(crosshair(), "3,5 115");
     EXPECT_NE(paths(sheet().drawing()), withoutMark);
+
+    // The box shows the mean x rounded: 3,5 for 3.5004, which the measured x = 3.4996 reaches. The mean
+    // nearest to it, 3.5006, is shown as 3,501.
+    emit control<QComboBox>("cboPOLYNR").activated(3);
+    dragTo(3.6 / 12, 118.0 / 150);
+    EXPECT_EQ(crosshair(), "3,5 115");
+    emit control<QComboBox>("cboPOLYNR").activated(4);
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "1,3.4996,50");
     EXPECT_EQ(prompts.take(), "");
 }
 
