@@ -1,12 +1,22 @@
 #include "exchange/dataset_list.h"
 
+#include "platform/labels.h"
 #include "widgets/form_parts.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ostralim {
+namespace {
+
+const QString& labelOf(const ListedDataset& dataset) {
+    return std::visit([](const auto& listed) -> const QString& { return listed.KEN; }, dataset);
+}
+
+} // namespace
 
 DatasetList::DatasetList(const Project& project, SelectionMode mode) {
     setHeaderLabels({project.text("Datensatz", "Dataset"), project.text("Kommentar", "Comment")});
@@ -22,14 +32,37 @@ QSize DatasetList::sizeHint() const {
 }
 
 void DatasetList::setDatasets(std::vector<Dataset> datasets) {
+    datasets_.assign(datasets.begin(), datasets.end());
+    showDatasets();
+}
+
+void DatasetList::setDatasets(const Datasets& datasets) {
+    datasets_.assign(datasets.readable.begin(), datasets.readable.end());
+    datasets_.insert(datasets_.end(), datasets.unreadable.begin(), datasets.unreadable.end());
+    std::ranges::stable_sort(datasets_, [](const ListedDataset& left, const ListedDataset& right) {
+        return compareLabels(labelOf(left), labelOf(right)) < 0;
+    });
+    showDatasets();
+}
+
+void DatasetList::showDatasets() {
     clear();
-    datasets_ = std::move(datasets);
-    for (const Dataset& dataset : datasets_)
-        addTopLevelItem(new QTreeWidgetItem(QStringList{dataset.KEN, dataset.KOM}));
+    for (const ListedDataset& dataset : datasets_) {
+        const auto* readable = std::get_if<Dataset>(&dataset);
+        addTopLevelItem(new QTreeWidgetItem(QStringList{labelOf(dataset), readable ? readable->KOM : ""}));
+    }
 }
 
 std::vector<Dataset> DatasetList::chosen() const {
     std::vector<Dataset> datasets;
+    for (const ListedDataset& dataset : chosenAll())
+        if (const auto* readable = std::get_if<Dataset>(&dataset))
+            datasets.push_back(*readable);
+    return datasets;
+}
+
+std::vector<ListedDataset> DatasetList::chosenAll() const {
+    std::vector<ListedDataset> datasets;
     for (int row = 0; row < topLevelItemCount(); ++row)
         if (topLevelItem(row)->isSelected())
             datasets.push_back(datasets_[row]);

@@ -24,8 +24,8 @@ frmEXPIMP::frmEXPIMP(const Project& project, QWidget* parent)
       lstEIGEN(new DatasetList(project, QAbstractItemView::ExtendedSelection)),
       lstFREMD(new DatasetList(project, QAbstractItemView::ExtendedSelection)),
       cmdEXPORT(new QPushButton(project.text("&Exportieren →", "&Export →"))),
-      cmdIMPORT(new QPushButton(project.text("← &Importieren", "← &Import"))), project_(project),
-      status_(new QLabel) {
+      cmdIMPORT(new QPushButton(project.text("← &Importieren", "← &Import"))), lblSTATUS(new QLabel),
+      project_(project) {
     cboPROJEKT->setPlaceholderText(project.text("Bitte wählen", "Please choose"));
     for (const QString& folder : neighbouringProjects(project))
         cboPROJEKT->addItem(QDir(folder).dirName(), folder);
@@ -55,7 +55,7 @@ void frmEXPIMP::arrange() {
     body->addLayout(sideBySide(lstEIGEN->framed(project_.text("Projekt ", "Project ") + project_.PROJEKT),
                                {cmdEXPORT, cmdIMPORT},
                                lstFREMD->framed(project_.text("Anderes Projekt", "Other project"))));
-    buttonRow->insertWidget(0, status_);
+    buttonRow->insertWidget(0, lblSTATUS);
     offerOnlyClose(project_.text("Schließen", "Close"));
     allowResizing();
 }
@@ -79,30 +79,40 @@ void frmEXPIMP::chooseFolder(const QString& folder) {
         project_.prompts.warn(windowTitle(), refusal.description());
     }
     cboPROJEKT->setCurrentIndex(other_ ? cboPROJEKT->findData(folder) : -1);
-    status_->clear();
+    lblSTATUS->clear();
     fillLists();
 }
 
 void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target) {
     const LongWork work;
-    const std::vector<Dataset> chosen = list.chosen();
+    const std::vector<ListedDataset> chosen = list.chosenAll();
     Guard guard(project_.prompts, windowTitle(), Guard::VbError);
     int copied = 0;
     QStringList skipped, damaged;
-    for (const Dataset& dataset : chosen)
+    const auto refuse = [&](const QString& label, const QString& reason) {
+        // The reason of a test without a label says so.
+        damaged << (label.trimmed().isEmpty() ? reason : named(label) + ": " + reason);
+    };
+    for (const ListedDataset& listed : chosen)
         guard.step([&] {
+            if (const auto* unreadable = std::get_if<UnreadableDataset>(&listed)) {
+                refuse(unreadable->KEN, unreadable->reason);
+                return;
+            }
+            const Dataset& dataset = std::get<Dataset>(listed);
             try {
                 if (copyDataset(dataset, source, target, project_.progress))
                     ++copied;
                 else
                     skipped << dataset.KEN;
             } catch (const DamagedDataset& damage) {
-                damaged << named(dataset.KEN) + ": " + damage.description();
+                refuse(dataset.KEN, damage.description());
             }
         });
 
     fillLists();
-    status_->setText(project_.text("Kopiert: %1 von %2", "Copied: %1 of %2").arg(copied).arg(chosen.size()));
+    lblSTATUS->setText(
+        project_.text("Kopiert: %1 von %2", "Copied: %1 of %2").arg(copied).arg(chosen.size()));
     if (!skipped.isEmpty())
         project_.prompts.warn(windowTitle(),
                               project_.text("Im Zielprojekt schon vorhanden und deshalb nicht kopiert:\n",
@@ -115,12 +125,13 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
 }
 
 void frmEXPIMP::fillLists() {
-    lstFREMD->setDatasets({});
+    lstFREMD->setDatasets(Datasets());
     lstFREMD->setEnabled(other_ != nullptr);
+    // Tests that cannot be read are listed too, and refused with their reason when they are chosen.
     Guard(project_.prompts, windowTitle(), Guard::VbError).step([this] {
-        lstEIGEN->setDatasets(allDatasets(project_.cnnX));
+        lstEIGEN->setDatasets(readDatasets(project_.cnnX));
         if (other_)
-            lstFREMD->setDatasets(allDatasets(*other_));
+            lstFREMD->setDatasets(readDatasets(*other_));
     });
     enableButtons();
 }

@@ -25,6 +25,7 @@ public:
     DatasetList* const lstFREMD;  ///< Those of the other.
     QPushButton* const cmdEXPORT; ///< Copies into the other project's file.
     QPushButton* const cmdIMPORT; ///< Copies into the working copy.
+    QLabel* const lblSTATUS;      ///< How many of the chosen datasets the last copy took across.
 
 private:
     void arrange();
@@ -34,7 +35,6 @@ private:
     void enableButtons();
 
     const Project& project_;
-    QLabel* const status_;
     std::unique_ptr<Database> other_;
     bool openedAnother_ = false;
 };

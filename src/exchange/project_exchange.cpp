@@ -1,14 +1,19 @@
 #include "exchange/project_exchange.h"
 
 #include "platform/files.h"
+#include "platform/labels.h"
 #include "platform/language.h"
 #include "store/column_type.h"
 #include "store/schema.h"
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace ostralim {
 namespace {
+
+constexpr Wording inColumn{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
 
 QString projectFileIn(const QString& folder) {
     return findFile(folder, fileName(Schema::Project));
@@ -28,16 +33,41 @@ void requireReadableCount(Database& source, int id) {
                              tooMany.in(localeLanguage()).arg(readings).arg(readingsLimit));
 }
 
+/// Readings without a number of their own would be put in another order when the test is saved.
+void requireReadingNumbersIn(Database& source, int id) {
+    try {
+        requireReadingNumbers(source, id);
+    } catch (const Error& refusal) {
+        if (refusal.number() == ErrorNumber::Database)
+            throw;
+        throw DamagedDataset(refusal.number(), refusal.description());
+    }
+}
+
+/// A test without a label could be told from no other, and the input window would not save it.
+void requireLabel(const Dataset& dataset) {
+    if (dataset.KEN.trimmed().isEmpty())
+        throw DamagedDataset(
+            ErrorNumber::Null,
+            inColumn.in(localeLanguage()).arg("E1", "KEN", Error(ErrorNumber::Null).description()));
+}
+
+/// Whether a test of the project has the label, one that cannot be read included: labels stay unique.
+bool holdsLabel(Database& project, const QString& label) {
+    const Datasets datasets = readDatasets(project);
+    const auto same = [&](const auto& dataset) { return compareLabels(dataset.KEN, label) == 0; };
+    return std::ranges::any_of(datasets.readable, same) || std::ranges::any_of(datasets.unreadable, same);
+}
+
 void requireStorable(const QString& table, const Database::Column& column, const ColumnType& type,
                      const Value& value) {
-    const Wording where{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
     try {
         type.requireStorable(value);
     } catch (const Error& refusal) {
         // Without the value, which may be a label of any length.
         throw DamagedDataset(
             refusal.number(),
-            where.in(localeLanguage()).arg(table, column.name, Error(refusal.number()).description()));
+            inColumn.in(localeLanguage()).arg(table, column.name, Error(refusal.number()).description()));
     }
 }
 
@@ -99,10 +129,12 @@ std::unique_ptr<Database> openOtherProject(const Project& project, const QString
 
 bool copyDataset(const Dataset& dataset, Database& source, Database& target, Progress& progress) {
     Transaction transaction(target);
-    if (findDataset(target, dataset.KEN))
+    requireLabel(dataset);
+    if (holdsLabel(target, dataset.KEN))
         return false;
 
     requireReadableCount(source, dataset.ID);
+    requireReadingNumbersIn(source, dataset.ID);
 
     const int id = newDatasetId(target);
     for (const char* table : datasetTables)

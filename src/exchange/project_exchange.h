@@ -22,9 +22,11 @@ public:
     using Error::Error;
 };
 
-/// Copies a test with its results and diagrams, all or nothing: under a new id, and otherwise as it
-/// is stored, active or not. False, and nothing is written, when the target has a dataset with that label;
-/// throws DamagedDataset, and writes nothing, when a value or the number of readings is beyond the store.
+/// Copies a test that the source lists as readable with its results and diagrams, all or nothing:
+/// under a new id, and otherwise as it is stored, active or not. False, and nothing is written, when
+/// the target has a dataset with that label, readable or not; throws DamagedDataset, and writes
+/// nothing, when the label is missing, or a value, the number of readings or a reading's number is
+/// beyond the store.
 bool copyDataset(const Dataset& dataset, Database& source, Database& target, Progress& progress);
 
 } // namespace ostralim

@@ -6,6 +6,7 @@
 #include "support/project_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -24,8 +25,9 @@ protected:
     }
     QString fileIn(const QString& name) const { return folder.filePath(name + "/TQB.mdb"); }
 
-    /// An active dataset with two rows in every further table, and no two values alike.
-    void addDataset(Database& to, int id, const QString& label) {
+    /// An active dataset with two rows in every further table, and no two values alike. The id may be
+    /// one that no test can have, as another tool may store it.
+    void addDataset(Database& to, double id, const QString& label) {
         to.execute("INSERT INTO E1 VALUES (?, ?, 'Sand, dicht', 1)", {id, label});
         for (const char* table : std::span(datasetTables).subspan(1))
             for (int row = 0; row < 2; ++row) {
@@ -152,6 +154,22 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
     other.execute("UPDATE E3 SET NU = '2,65' WHERE ID = 4 AND rowid = (SELECT max(rowid) FROM E3)");
     addDataset(other, 5, QString(200, 'X'));
     addDataset(other, 6, "Sand");
+    // Readings without a number of their own, which a save would put in another order.
+    for (int id = 7; const auto& [label, number] : {std::pair{"I1 fehlt", "NULL"},
+                                                    {"I1 Text", "'fünf'"},
+                                                    {"I1 halb", "4.5"},
+                                                    {"I1 groß", "40000"},
+                                                    {"I1 doppelt", "5"}}) {
+        addDataset(other, id, label);
+        other.executeScript(QString("UPDATE E3 SET I1 = 5 WHERE ID = %1; UPDATE E3 SET I1 = %2"
+                                    " WHERE rowid = (SELECT max(rowid) FROM E3 WHERE ID = %1)")
+                                .arg(id++)
+                                .arg(number));
+    }
+    // Datasets without a label, which no one could tell apart or open.
+    addDataset(other, 12, "  ");
+    addDataset(other, 13, "");
+    other.execute("UPDATE E1 SET KEN = NULL WHERE ID = 13");
     frmEXPIMP dialog(project, nullptr);
     dialog.chooseFolder(folder.filePath(otherName));
 
@@ -159,6 +177,13 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
     dialog.cmdIMPORT->click();
 
     EXPECT_EQ(prompts.take(), "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
+                              "Tabelle E1, Spalte KEN: Ein Wert fehlt\n"
+                              "Tabelle E1, Spalte KEN: Ein Wert fehlt\n"
+                              "I1 doppelt: Tabelle E3, Spalte I1: die Nummer 5 kommt mehrfach vor\n"
+                              "I1 fehlt: Tabelle E3, Spalte I1: Ein Wert fehlt\n"
+                              "I1 groß: Tabelle E3, Spalte I1: außerhalb des Wertebereichs\n"
+                              "I1 halb: Tabelle E3, Spalte I1: keine ganze Zahl\n"
+                              "I1 Text: Tabelle E3, Spalte I1: keine Zahl\n"
                               "Komma: Tabelle E3, Spalte NU: Typen unverträglich\n"
                               "Mehr: Tabelle E3: 32767 Messwerte, höchstens 32766\n"
                               "Viele: Tabelle E3: 40000 Messwerte, höchstens 32766\n"
@@ -166,6 +191,58 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
     EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,1");
     EXPECT_EQ(rows("SELECT ID, count(*) FROM E3 GROUP BY ID"), "1,32766; 2,2");
     EXPECT_EQ(contents(database, 2), contents(other, 6));
+}
+
+TEST_F(Exchange, CopiesNoTestByAnIdThatIsRoundedOrShared) {
+    const test::ScopedLocale english("en_US");
+    project.SPRACHE = Language::English;
+    addDataset(other, 2, "FREMD-A");
+    addDataset(other, 2.5, "FREMD-B");
+    addDataset(other, 4, "FREMD-C");
+    addDataset(other, 4, "FREMD-D");
+    frmEXPIMP dialog(project, nullptr);
+    dialog.chooseFolder(folder.filePath(otherName));
+    const auto import = [&](const QString& label) {
+        dialog.lstFREMD->clearSelection();
+        dialog.lstFREMD->findItems(label, Qt::MatchExactly).at(0)->setSelected(true);
+        dialog.cmdIMPORT->click();
+        return dialog.lblSTATUS->text() + " | " + prompts.take();
+    };
+
+    EXPECT_EQ(import("FREMD-B"), "Copied: 0 of 1 | Export/Import: Damaged, and therefore not copied:\n"
+                                 "FREMD-B: table E1, column ID: not a whole number");
+    EXPECT_EQ(import("FREMD-D"), "Copied: 0 of 1 | Export/Import: Damaged, and therefore not copied:\n"
+                                 "FREMD-D: table E1, column ID: the number 4 occurs more than once");
+    EXPECT_EQ(rows("SELECT * FROM E1"), "");
+    EXPECT_EQ(import("FREMD-A"), "Copied: 1 of 1 | ");
+    EXPECT_EQ(rows("SELECT ID, KEN FROM E1"), "1,FREMD-A");
+    EXPECT_EQ(contents(database, 1), contents(other, 2));
+    // Nothing that is stored under 2.5 came with the test 2.
+    for (const char* table : std::span(datasetTables).subspan(1))
+        EXPECT_EQ(rows(QString("SELECT count(*) FROM %1").arg(table)), "2") << table;
+}
+
+TEST_F(Exchange, ExportsBesideTestsThatCannotBeReadAndOverNoneOfThem) {
+    addDataset(database, 1, "NEU");
+    addDataset(database, 2, "X");
+    addDataset(database, 3.5, "KAPUTT");
+    addDataset(other, 2, "ALT");
+    other.execute("INSERT INTO E1 (ID, KEN) VALUES ('1,5', 'TEXT'), (2.5, 'x')");
+    const QString kept = contents(other, 2);
+    frmEXPIMP dialog(project, nullptr);
+    dialog.chooseFolder(folder.filePath(otherName));
+    EXPECT_EQ(prompts.take(), "");
+
+    dialog.lstEIGEN->selectAll();
+    dialog.cmdEXPORT->click();
+
+    EXPECT_EQ(dialog.lblSTATUS->text(), "Kopiert: 1 von 3");
+    EXPECT_EQ(prompts.take(), "Export/Import: Im Zielprojekt schon vorhanden und deshalb nicht kopiert:\nX | "
+                              "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
+                              "KAPUTT: Tabelle E1, Spalte ID: keine ganze Zahl");
+    EXPECT_EQ(dump(other, "SELECT quote(ID), KEN FROM E1"), "2,ALT; '1,5',TEXT; 2.5,x; 3,NEU");
+    EXPECT_EQ(contents(other, 2), kept);
+    EXPECT_EQ(contents(other, 3), contents(database, 1));
 }
 
 TEST_F(Exchange, AFailureHalfwayLeavesTheTargetAsItWas) {
