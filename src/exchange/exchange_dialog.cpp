@@ -9,15 +9,6 @@
 #include <QLabel>
 
 namespace ostralim {
-namespace {
-
-/// A label as a message names it: one longer than a label may be would widen the box beyond the screen.
-QString named(const QString& label) {
-    constexpr int labelLength = 12;
-    return label.size() > labelLength ? label.left(labelLength) + "…" : label;
-}
-
-} // namespace
 
 frmEXPIMP::frmEXPIMP(const Project& project, QWidget* parent)
     : Dialog("Export/Import", project.SPRACHE, parent), cboPROJEKT(new QComboBox),
@@ -89,14 +80,10 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
     Guard guard(project_.prompts, windowTitle(), Guard::VbError);
     int copied = 0;
     QStringList skipped, damaged;
-    const auto refuse = [&](const QString& label, const QString& reason) {
-        // The reason of a test without a label says so.
-        damaged << (label.trimmed().isEmpty() ? reason : named(label) + ": " + reason);
-    };
     for (const ListedDataset& listed : chosen)
         guard.step([&] {
             if (const auto* unreadable = std::get_if<UnreadableDataset>(&listed)) {
-                refuse(unreadable->KEN, unreadable->reason);
+                damaged << described(*unreadable);
                 return;
             }
             const Dataset& dataset = std::get<Dataset>(listed);
@@ -106,7 +93,7 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
                 else
                     skipped << dataset.KEN;
             } catch (const DamagedDataset& damage) {
-                refuse(dataset.KEN, damage.description());
+                damaged << described({dataset.KEN, damage.description()});
             }
         });
 

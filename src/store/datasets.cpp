@@ -90,6 +90,8 @@ ListedRow listedRow(const Statement& row) {
 QString described(const UnreadableDataset& dataset) {
     constexpr int labelLength = 12;
     const QString& label = dataset.KEN;
+    if (label.trimmed().isEmpty())
+        return dataset.reason;
     return (label.size() > labelLength ? label.left(labelLength) + "…" : label) + ": " + dataset.reason;
 }
 

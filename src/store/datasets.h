@@ -27,7 +27,7 @@ struct UnreadableDataset {
 };
 
 /// "Label: reason", the label cut where it is longer than a label may be, so that a box of them
-/// stays within the screen.
+/// stays within the screen; the reason alone for a test without a label.
 QString described(const UnreadableDataset& dataset);
 
 /// The tests of a project in label order, those that can be acted on apart from the others.
