@@ -118,6 +118,26 @@ TEST_F(InputWindow, OpensATestThatHasOnlyItsLabel) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCannotFill) {
+    presets.executeScript(
+        "INSERT INTO TQB_V1 VALUES (1, 'Kasten', 0.5, 0, 100, 1e999, 0.004, 0.03, 0.04, 0.6)");
+    // Cancel ends the choice at f_N, so that the factors after it stay empty as well.
+    for (auto [answer, device] : {std::pair{Answer::Ok, "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6"},
+                                  {Answer::Cancel, "Kasten,0.5,0,100,,,,,"}}) {
+        sql("DELETE FROM E1; DELETE FROM E2; DELETE FROM E4; INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
+            "INSERT INTO E2 (ID, GER, ZN, PF, DP, FN, FT, FW, FU) VALUES (3, 'Rahmen', 0.0125, 1, 60, 0.002,"
+            " 0.002, 0.01, 0.02);"
+            "INSERT INTO E4 (ID, DEU) VALUES (3, 0.3)");
+        mdiEINGABE& window = show(3);
+        prompts.answers = {answer};
+        chooseDevice(window);
+        EXPECT_EQ(prompts.take(), "Vorgabewerte: VB-Fehler:6\nÜberlauf");
+        EXPECT_EQ(window.general->txtFN->text(), "");
+        ASSERT_TRUE(window.OK(3));
+        EXPECT_EQ(rows("SELECT GER, ZN, PF, DP, FN, FT, FW, FU, DEU FROM E2, E4"), device);
+    }
+}
+
 TEST_F(InputWindow, SaysWhichStoredTextsAreLongerThanTheirBoxes) {
     sql(QString("INSERT INTO E1 (ID, KEN, KOM) VALUES (3, '%1', '%2')")
             .arg(QString(13, 'x'), QString(65, 'k')));
