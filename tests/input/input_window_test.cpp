@@ -138,6 +138,32 @@ TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCanno
     }
 }
 
+TEST_F(InputWindow, ShowsTheReadingsBeforeOneThatNoCellCanShowButStoresNothing) {
+    sql("INSERT INTO E1 (ID, KEN) VALUES (7, 'A7');"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99)"
+        " INSERT INTO E3 (ID, I1, NU, TU, UU) SELECT 7, i, 1, i, 2 FROM n;"
+        "UPDATE E3 SET TU = 1e999 WHERE I1 = 50");
+    const auto stored = [&] {
+        return rows("SELECT * FROM E1") + " | " + rows("SELECT count(*), sum(TU > 1e308) FROM E3") + " | " +
+               rows("SELECT (SELECT count(*) FROM E2), (SELECT count(*) FROM E4)");
+    };
+    const QString before = stored();
+    mdiEINGABE& window = show(7);
+    EXPECT_TRUE(prompts.take().startsWith(
+        "Datenfehler: Werte der Spalte TU der Tabelle E3 können nicht in die Spalte 4\n"));
+    // The reading stops there: its number and normal force are shown, but no displacement.
+    const GridModel& readings = cells(window);
+    ASSERT_EQ(readings.rowCount(), 51);
+    EXPECT_EQ(readings.EMATRIX(49, 4) + ' ' + readings.EMATRIX(49, 9), "49 2");
+    EXPECT_EQ(readings.EMATRIX(50, 0) + ' ' + readings.EMATRIX(50, 3), "50 1");
+    EXPECT_EQ(readings.EMATRIX(50, 4) + readings.EMATRIX(50, 9), "");
+
+    EXPECT_FALSE(window.OK(7));
+    EXPECT_EQ(prompts.take(), "Datenfehler: Der Datensatz wurde nicht vollständig eingelesen und kann "
+                              "deshalb nicht gespeichert werden.");
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(InputWindow, SaysWhichStoredTextsAreLongerThanTheirBoxes) {
     sql(QString("INSERT INTO E1 (ID, KEN, KOM) VALUES (3, '%1', '%2')")
             .arg(QString(13, 'x'), QString(65, 'k')));
