@@ -121,7 +121,7 @@ TEST_F(InputWindow, OpensATestThatHasOnlyItsLabel) {
 TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCannotFill) {
     presets.executeScript(
         "INSERT INTO TQB_V1 VALUES (1, 'Kasten', 0.5, 0, 100, 1e999, 0.004, 0.03, 0.04, 0.6)");
-    // Cancel ends the choice at f_N, so that the factors after it stay empty as well.
+    // Cancel ends the choice at f_N, so that the values after it stay empty as well.
     for (auto [answer, device] : {std::pair{Answer::Ok, "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6"},
                                   {Answer::Cancel, "Kasten,0.5,0,100,,,,,"}}) {
         sql("DELETE FROM E1; DELETE FROM E2; DELETE FROM E4; INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
@@ -151,7 +151,7 @@ TEST_F(InputWindow, ShowsTheReadingsBeforeOneThatNoCellCanShowButStoresNothing) 
     mdiEINGABE& window = show(7);
     EXPECT_TRUE(prompts.take().startsWith(
         "Datenfehler: Werte der Spalte TU der Tabelle E3 können nicht in die Spalte 4\n"));
-    // The reading stops there: its number and normal force are shown, but no displacement.
+    // The read ends there: the number and normal force of that reading are shown, nothing after them.
     const GridModel& readings = cells(window);
     ASSERT_EQ(readings.rowCount(), 51);
     EXPECT_EQ(readings.EMATRIX(49, 4) + ' ' + readings.EMATRIX(49, 9), "49 2");
