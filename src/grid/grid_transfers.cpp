@@ -1,6 +1,7 @@
 #include "grid/grid_transfers.h"
 
 #include <cmath>
+#include <optional>
 
 namespace ostralim {
 namespace {
@@ -72,25 +73,50 @@ bool write(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Key
     });
 }
 
-bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys, int firstRow) {
+/// What a read does with a value that no cell can show.
+enum class Unshowable { EndsTheRead, IsPassedOver };
+
+/// Reads the rows in one pass. The rows before a failure reach the grid; a value that no cell can
+/// show leaves its cell as it is, and its failure follows the pass unless it ends the read.
+bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys, int firstRow,
+          Unshowable unshowable) {
     return guarded(data, grid, pairing, "eingelesen", [&] {
         std::vector<Value> batch;
         int count = 0;
+        std::optional<ColumnError> refused;
         const auto handOver = [&] {
             const int rows = static_cast<int>(batch.size() / pairing.columns.size());
             grid.EFLX->setValues(firstRow + count - rows, pairing.columns, std::exchange(batch, {}));
             data.project().progress.keepAlive();
         };
-        data.DT(keys).read(pairing.fields, [&](Row row) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                if (isInfinite(row[i]))
-                    throw ColumnError(Error(ErrorNumber::Overflow), {pairing.fields.at(i), row[i]});
-            batch.insert(batch.end(), row.begin(), row.end());
-            if (++count % rowsInABatch == 0)
-                handOver();
-        });
+        const auto leaveUnshowable = [&](std::span<Value> row) {
+            for (auto cell = row.begin(); cell != row.end(); ++cell) {
+                if (!isInfinite(*cell))
+                    continue;
+                if (!refused)
+                    refused.emplace(Error(ErrorNumber::Overflow),
+                                    Field{pairing.fields.at(cell - row.begin()), *cell});
+                // A Null leaves its cell as it is. Where the read ends, the cells after it stay as well.
+                std::fill(cell, unshowable == Unshowable::EndsTheRead ? row.end() : cell + 1, Value());
+            }
+        };
+        try {
+            data.DT(keys).read(pairing.fields, [&](Row row) {
+                batch.insert(batch.end(), row.begin(), row.end());
+                leaveUnshowable(std::span(batch).last(row.size()));
+                if (++count % rowsInABatch == 0)
+                    handOver();
+                if (refused && unshowable == Unshowable::EndsTheRead)
+                    throw *refused;
+            });
+        } catch (const Error&) {
+            handOver();
+            throw;
+        }
         handOver();
         grid.EFLX->setInUse(count > 0);
+        if (refused)
+            throw *refused;
     });
 }
 
@@ -101,7 +127,7 @@ bool writeGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys) {
 }
 
 bool readGrid(const clsDATEN& data, clsFLX& msgFLX, const Keys& keys) {
-    return read(data, msgFLX, pairingOf(*msgFLX.EFLX), keys, 0);
+    return read(data, msgFLX, pairingOf(*msgFLX.EFLX), keys, 0, Unshowable::EndsTheRead);
 }
 
 bool DFTF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys) {
@@ -109,7 +135,7 @@ bool DFTF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, co
 }
 
 bool DTFF(const clsDATEN& data, const QString& SPV, clsFLX& msgFLX, int SPNR, const Keys& keys, int ZNR) {
-    return read(data, msgFLX, {{SPV}, {SPNR}}, keys, ZNR > 1 ? ZNR : 0);
+    return read(data, msgFLX, {{SPV}, {SPNR}}, keys, ZNR > 1 ? ZNR : 0, Unshowable::IsPassedOver);
 }
 
 } // namespace ostralim

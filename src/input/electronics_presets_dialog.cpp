@@ -75,6 +75,16 @@ QString shortened(QString path) {
     return " ... " + path;
 }
 
+/// Reads each column of a grid on its own, so that a value which no cell can show, or a column that
+/// the table lacks, costs nothing but its own cells.
+bool readByColumns(const clsDATEN& rows, clsFLX& grid, const Keys& keys) {
+    bool whole = true;
+    for (int column = 0; column < grid.EFLX->columnCount(); ++column)
+        if (const QString& field = grid.EFLX->columns()[column].field; !field.isEmpty())
+            whole = DTFF(rows, field, grid, column, keys) && whole;
+    return whole;
+}
+
 void emptyColumns(GridModel& cells, int first, int last) {
     for (int row = 0; row < cells.rowCount(); ++row)
         for (int column = first; column <= last; ++column)
@@ -228,8 +238,8 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
         guard.step([&] { read = DTFT(rowsOf(configurations, *number), column, *box); });
         whole = whole && read;
     }
-    whole = readGrid(rowsOf(assignments, *number), *msgFLX[0], {"MNR"}) && whole;
-    whole = readGrid(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder()) && whole;
+    whole = readByColumns(rowsOf(assignments, *number), *msgFLX[0], {"MNR"}) && whole;
+    whole = readByColumns(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder()) && whole;
     // Saving what was not read whole would overwrite the stored configuration with less.
     cmdOK->setEnabled(whole);
     VORBELEGEN();

@@ -26,6 +26,25 @@ void show(OptionPair options, const Value& value) {
     (valueAs<bool>(value) ? options.yes : options.no)->setChecked(true);
 }
 
+void empty(QLineEdit* box) {
+    box->clear();
+}
+
+void empty(PerCent field) {
+    field.box->clear();
+}
+
+void empty(QComboBox* list) {
+    const QSignalBlocker silent(list);
+    list->setCurrentIndex(-1);
+    list->clearEditText();
+}
+
+void empty(OptionPair options) {
+    for (QRadioButton* option : {options.yes, options.no})
+        property::Chosen::set(*option, false);
+}
+
 Value valueOf(const QLineEdit* box, Guard&) {
     return box->text().trimmed().isEmpty() ? QString() : box->text();
 }
@@ -59,6 +78,10 @@ QLineEdit* boxOf(const FormField& field) {
 } // namespace
 
 bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard) {
+    // What a control showed before belongs to another row; it must not stand for a value of this one
+    // that cannot be read or shown, nor for those after a Cancel.
+    for (const FormField& field : fields)
+        std::visit([](auto control) { empty(control); }, field.control);
     std::vector<Value> values(fields.size());
     std::vector<Target> targets;
     for (std::size_t i = 0; i < fields.size(); ++i)

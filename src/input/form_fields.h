@@ -40,7 +40,8 @@ struct FormField {
 using FormFields = std::vector<FormField>;
 
 /// Fills the controls from the first row; none of them signals a choice. False after the store's box.
-/// A value that its control cannot show is reported through `guard`.
+/// Every control is emptied first: one whose value cannot be read or shown, which is reported through
+/// `guard`, stays empty, and so do those after a Cancel.
 bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard);
 /// What the controls hold, as a row to write. A percentage that is no number is reported through
 /// `guard` and counts as 0.

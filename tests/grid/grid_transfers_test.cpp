@@ -54,6 +54,21 @@ TEST_F(GridTransfers, TakeADisabledGridForNoRows) {
     EXPECT_EQ(stored(), "2,0,,,7,7");
 }
 
+TEST_F(GridTransfers, ShowWhatTheyCanOfRowsThatHoldAnInfinity) {
+    sql("UPDATE E3 SET TU = 1e999 WHERE ID = 1 AND I1 = 1");
+    // All columns in one pass end at the infinity, but keep what came before it.
+    EXPECT_FALSE(readGrid(readings, grid, {"I1"}));
+    EXPECT_EQ(test::shown(cells), "0|01.12.03|09:05:00|10,12345|0,5; 1||||");
+    // One column passes over its cell and goes on.
+    EXPECT_FALSE(DTFF(readings, "TU", grid, 4, {"I1"}));
+    EXPECT_EQ(column(4), "10,12345  30");
+    ASSERT_EQ(prompts.shown.size(), 2);
+    for (int gridColumn = 3; const Message& box : std::exchange(prompts.shown, {}))
+        EXPECT_TRUE(box.text.startsWith(
+            QString("Werte der Spalte TU der Tabelle E3 können nicht in die Spalte %1\n").arg(gridColumn++)))
+            << box.text.toStdString();
+}
+
 TEST_F(GridTransfers, AnswerFalseAfterOneBox) {
     fill(3);
     cells.setValue(1, 4, QString("abc"));

@@ -96,6 +96,7 @@ TEST_F(ElectronicsPresets, CannotBeSavedOverUnlessTheyWereLoadedWhole) {
     for (const char* name : {"A", "B", "C"})
         save(name);
     presets.executeScript(QString("UPDATE TQB_VE2 SET FAKTOR = 1e999 WHERE IDK = 1 AND MNR = 3;"
+                                  "UPDATE TQB_VE2 SET PRAEFIX = 'W=' WHERE IDK = 1 AND MNR = 4;"
                                   "UPDATE TQB_VE1 SET ZL = 1e999 WHERE IDK = 2;"
                                   "UPDATE TQB_VE1 SET KOM = '%1' WHERE IDK = 3")
                               .arg(QString(65, 'k')));
@@ -112,6 +113,10 @@ TEST_F(ElectronicsPresets, CannotBeSavedOverUnlessTheyWereLoadedWhole) {
         prompts.take().startsWith("Datenfehler: Werte der Spalte FAKTOR der Tabelle TQB_VE2 können nicht "
                                   "in die Spalte 5\n"));
     EXPECT_EQ(dialog.txtZL->text(), "4");
+    // Every other cell is shown, before the infinity and after it.
+    const QString assignments = shown(*dialog.msgFLX[0]->EFLX);
+    EXPECT_TRUE(assignments.contains("; TU|3|2|") && assignments.contains("; WU1|4||W=|")) << assignments;
+    EXPECT_EQ(shown(*dialog.msgFLX[1]->EFLX), "0||||1,5|");
     EXPECT_FALSE(dialog.cmdOK->isEnabled());
 
     dialog.cboAKVK->setFocus();

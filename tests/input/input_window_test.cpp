@@ -118,6 +118,52 @@ TEST_F(InputWindow, OpensATestThatHasOnlyItsLabel) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCannotFill) {
+    presets.executeScript(
+        "INSERT INTO TQB_V1 VALUES (1, 'Kasten', 0.5, 0, 100, 1e999, 0.004, 0.03, 0.04, 0.6)");
+    // Cancel ends the choice at f_N, so that the values after it stay empty as well.
+    for (auto [answer, device] : {std::pair{Answer::Ok, "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6"},
+                                  {Answer::Cancel, "Kasten,0.5,0,100,,,,,"}}) {
+        sql("DELETE FROM E1; DELETE FROM E2; DELETE FROM E4; INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
+            "INSERT INTO E2 (ID, GER, ZN, PF, DP, FN, FT, FW, FU) VALUES (3, 'Rahmen', 0.0125, 1, 60, 0.002,"
+            " 0.002, 0.01, 0.02);"
+            "INSERT INTO E4 (ID, DEU) VALUES (3, 0.3)");
+        mdiEINGABE& window = show(3);
+        prompts.answers = {answer};
+        chooseDevice(window);
+        EXPECT_EQ(prompts.take(), "Vorgabewerte: VB-Fehler:6\nÜberlauf");
+        EXPECT_EQ(window.general->txtFN->text(), "");
+        ASSERT_TRUE(window.OK(3));
+        EXPECT_EQ(rows("SELECT GER, ZN, PF, DP, FN, FT, FW, FU, DEU FROM E2, E4"), device);
+    }
+}
+
+TEST_F(InputWindow, ShowsTheReadingsBeforeOneThatNoCellCanShowButStoresNothing) {
+    sql("INSERT INTO E1 (ID, KEN) VALUES (7, 'A7');"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99)"
+        " INSERT INTO E3 (ID, I1, NU, TU, UU) SELECT 7, i, 1, i, 2 FROM n;"
+        "UPDATE E3 SET TU = 1e999 WHERE I1 = 50");
+    const auto stored = [&] {
+        return rows("SELECT * FROM E1") + " | " + rows("SELECT count(*), sum(TU > 1e308) FROM E3") + " | " +
+               rows("SELECT (SELECT count(*) FROM E2), (SELECT count(*) FROM E4)");
+    };
+    const QString before = stored();
+    mdiEINGABE& window = show(7);
+    EXPECT_TRUE(prompts.take().startsWith(
+        "Datenfehler: Werte der Spalte TU der Tabelle E3 können nicht in die Spalte 4\n"));
+    // The read ends there: the number and normal force of that reading are shown, nothing after them.
+    const GridModel& readings = cells(window);
+    ASSERT_EQ(readings.rowCount(), 51);
+    EXPECT_EQ(readings.EMATRIX(49, 4) + ' ' + readings.EMATRIX(49, 9), "49 2");
+    EXPECT_EQ(readings.EMATRIX(50, 0) + ' ' + readings.EMATRIX(50, 3), "50 1");
+    EXPECT_EQ(readings.EMATRIX(50, 4) + readings.EMATRIX(50, 9), "");
+
+    EXPECT_FALSE(window.OK(7));
+    EXPECT_EQ(prompts.take(), "Datenfehler: Der Datensatz wurde nicht vollständig eingelesen und kann "
+                              "deshalb nicht gespeichert werden.");
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(InputWindow, SaysWhichStoredTextsAreLongerThanTheirBoxes) {
     sql(QString("INSERT INTO E1 (ID, KEN, KOM) VALUES (3, '%1', '%2')")
             .arg(QString(13, 'x'), QString(65, 'k')));
