@@ -16,6 +16,10 @@ const QString& labelOf(const ListedDataset& dataset) {
     return std::visit([](const auto& listed) -> const QString& { return listed.KEN; }, dataset);
 }
 
+const QString& commentOf(const ListedDataset& dataset) {
+    return std::visit([](const auto& listed) -> const QString& { return listed.KOM; }, dataset);
+}
+
 } // namespace
 
 DatasetList::DatasetList(const Project& project, SelectionMode mode) {
@@ -47,10 +51,8 @@ void DatasetList::setDatasets(const Datasets& datasets) {
 
 void DatasetList::showDatasets() {
     clear();
-    for (const ListedDataset& dataset : datasets_) {
-        const auto* readable = std::get_if<Dataset>(&dataset);
-        addTopLevelItem(new QTreeWidgetItem(QStringList{labelOf(dataset), readable ? readable->KOM : ""}));
-    }
+    for (const ListedDataset& dataset : datasets_)
+        addTopLevelItem(new QTreeWidgetItem(QStringList{labelOf(dataset), commentOf(dataset)}));
 }
 
 std::vector<Dataset> DatasetList::chosen() const {

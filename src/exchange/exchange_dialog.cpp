@@ -93,7 +93,7 @@ void frmEXPIMP::copy(const DatasetList& list, Database& source, Database& target
                 else
                     skipped << dataset.KEN;
             } catch (const DamagedDataset& damage) {
-                damaged << described({dataset.KEN, damage.description()});
+                damaged << described({.KEN = dataset.KEN, .reason = damage.description()});
             }
         });
 

@@ -114,7 +114,7 @@ Datasets readDatasets(Database& project) {
         if (reason.isEmpty())
             datasets.readable.push_back(std::move(dataset));
         else
-            datasets.unreadable.push_back({dataset.KEN, reason});
+            datasets.unreadable.push_back({.KEN = dataset.KEN, .reason = reason, .KOM = dataset.KOM});
     }
     return datasets;
 }

@@ -24,6 +24,7 @@ struct Dataset {
 struct UnreadableDataset {
     QString KEN;
     QString reason; ///< For the user, in the language of the locale.
+    QString KOM;
 };
 
 /// "Label: reason", the label cut where it is longer than a label may be, so that a box of them

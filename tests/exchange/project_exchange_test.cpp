@@ -200,8 +200,10 @@ TEST_F(Exchange, CopiesNoTestByAnIdThatIsRoundedOrShared) {
     addDataset(other, 2.5, "FREMD-B");
     addDataset(other, 4, "FREMD-C");
     addDataset(other, 4, "FREMD-D");
+    other.execute("UPDATE E1 SET KOM = 'halb' WHERE ID = 2.5");
     frmEXPIMP dialog(project, nullptr);
     dialog.chooseFolder(folder.filePath(otherName));
+    EXPECT_EQ(dialog.lstFREMD->findItems("FREMD-B", Qt::MatchExactly).at(0)->text(1), "halb");
     const auto import = [&](const QString& label) {
         dialog.lstFREMD->clearSelection();
         dialog.lstFREMD->findItems(label, Qt::MatchExactly).at(0)->setSelected(true);
