@@ -18,7 +18,7 @@ constexpr Wording inColumn{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3
 constexpr Wording notANumber{"keine Zahl", "not a number"};
 constexpr Wording notWhole{"keine ganze Zahl", "not a whole number"};
 constexpr Wording beyondRange{"außerhalb des Wertebereichs", "out of range"};
-constexpr Wording shared{"die Nummer %1 kommt mehrfach vor", "the number %1 occurs more than once"};
+constexpr Wording sharedKey{"die Nummer %1 kommt mehrfach vor", "the number %1 occurs more than once"};
 
 Error refusal(const char* table, const char* column, ErrorNumber number, const QString& reason) {
     return {number, inColumn.in(localeLanguage()).arg(table, column, reason)};
@@ -35,6 +35,10 @@ struct KeyColumn {
     }
     Error refusal(ErrorNumber number, const Wording& reason) const {
         return refusal(number, reason.in(localeLanguage()));
+    }
+    /// For a key that several rows have.
+    Error shared(std::int64_t key) const {
+        return refusal(ErrorNumber::InvalidArgument, sharedKey.in(localeLanguage()).arg(key));
     }
 
     std::int64_t whole(const Value& stored) const {
@@ -108,9 +112,7 @@ Datasets readDatasets(Database& project) {
     Datasets datasets;
     for (auto& [dataset, reason] : rows) {
         if (reason.isEmpty() && uses[dataset.ID] > 1)
-            reason =
-                datasetIds.refusal(ErrorNumber::InvalidArgument, shared.in(localeLanguage()).arg(dataset.ID))
-                    .description();
+            reason = datasetIds.shared(dataset.ID).description();
         if (reason.isEmpty())
             datasets.readable.push_back(std::move(dataset));
         else
@@ -155,7 +157,7 @@ int longKey(const Value& stored, const char* table, const char* column, int hold
     const KeyColumn key{table, column, datasetIds.lowest, datasetIds.highest};
     const auto whole = static_cast<int>(key.whole(stored));
     if (holders > 1)
-        throw key.refusal(ErrorNumber::InvalidArgument, shared.in(localeLanguage()).arg(whole));
+        throw key.shared(whole);
     return whole;
 }
 
@@ -177,7 +179,7 @@ void requireReadingNumbers(Database& project, int id) {
                        [&](const Statement& row) { numbers.push_back(readingNumbers.whole(row[0])); });
     std::ranges::sort(numbers);
     if (const auto twice = std::ranges::adjacent_find(numbers); twice != numbers.end())
-        throw readingNumbers.refusal(ErrorNumber::InvalidArgument, shared.in(localeLanguage()).arg(*twice));
+        throw readingNumbers.shared(*twice);
 }
 
 int newDatasetId(Database& project) {
