@@ -1,6 +1,7 @@
 #include "grid/electronics_configuration.h"
 
 #include "store/data_access.h"
+#include "store/datasets.h"
 
 namespace ostralim {
 namespace {
@@ -30,6 +31,7 @@ ElectronicsConfiguration readConfiguration(const Project& project, const QString
         throw Error(
             ErrorNumber::InvalidArgument,
             project.text("Es gibt keine Konfiguration „%1“.", "There is no configuration “%1”.").arg(AKVK));
+    configurationNumber(project, *id, AKVK);
 
     const auto takeAssignment = [&](Row row) {
         if (!isNull(row[1]))
@@ -39,6 +41,12 @@ ElectronicsConfiguration readConfiguration(const Project& project, const QString
     Selection{project.cnnX_V, project.progress, "TQB_VE2", {{"IDK", *id}}, {"MNR"}}.read(
         {"SPALTE", "POSITION", "PRAEFIX", "SUFFIX", "FAKTOR"}, takeAssignment);
     return found;
+}
+
+int configurationNumber(const Project& project, const Value& IDK, const QString& AKVK) {
+    const Value others = project.cnnX_V.scalar(
+        "SELECT count(*) FROM TQB_VE1 WHERE IDK = ? AND AKVK IS NOT ? COLLATE LABEL", {IDK, AKVK});
+    return longKey(IDK, "TQB_VE1", "IDK", valueAs<int>(others) + 1);
 }
 
 } // namespace ostralim

@@ -29,5 +29,8 @@ struct ElectronicsConfiguration {
 
 /// The configuration of that name, with "<TAB>" and "<BLANK>" resolved. Throws when there is none.
 ElectronicsConfiguration readConfiguration(const Project& project, const QString& AKVK);
+/// The stored number IDK of the configuration of that name. Throws, with the reason, unless it is a
+/// whole number that no configuration of another name has: its rows could be another's.
+int configurationNumber(const Project& project, const Value& IDK, const QString& AKVK);
 
 } // namespace ostralim

@@ -1,5 +1,6 @@
 #include "input/electronics_presets_dialog.h"
 
+#include "grid/electronics_configuration.h"
 #include "grid/grid_transfers.h"
 #include "input/preset_tables.h"
 #include "platform/numbers.h"
@@ -307,14 +308,10 @@ std::optional<int> frmVEVORGABEN::savedNumber() const {
     const auto numbers = named.INDEXV({"IDK"});
     if (!numbers || numbers->AN == 0)
         return numbers ? std::optional(0) : std::nullopt;
-    // A number that is no whole Long, or that another configuration has too, would load or overwrite
-    // that one.
+    // A number that another configuration could have would load or overwrite that one.
     std::optional<int> number;
     Guard(project_.prompts, "Datenfehler", Guard::VbError).step([&] {
-        const Value holders = project_.cnnX_V.scalar(
-            "SELECT count(*) FROM TQB_VE1 WHERE IDK = ? AND AKVK IS NOT ? COLLATE LABEL",
-            {numbers->MINI, named.ESPK1W});
-        number = longKey(numbers->MINI, "TQB_VE1", "IDK", valueAs<int>(holders) + 1);
+        number = configurationNumber(project_, numbers->MINI, named.ESPK1W);
     });
     return number;
 }

@@ -145,6 +145,9 @@ TEST_F(Import, SaysWhatIsWrongAndWhereAndLeavesTheGrid) {
         {"ZL = 3, KENZ1NR = 'eins'", "2", "Die Zyklusnummer „eins“"},
         {"ZL = NULL", "2", "In der Konfiguration fehlt die Zykluslänge."},
         {"AKVK = 'L'", "2", "Es gibt keine Konfiguration „K“."},
+        {"ZL = 3, IDK = 3.5", "2\n0\n1", "Tabelle TQB_VE1, Spalte IDK: keine ganze Zahl"},
+        {"ZL = 3; INSERT INTO TQB_VE1 (IDK, AKVK) VALUES (3, 'L')", "2\n0\n1",
+         "Tabelle TQB_VE1, Spalte IDK: die Nummer 3 kommt mehrfach vor"},
         {"ZL = 3", "", "Die Datei enthält keine Meßwerte"},
         {"ZL = 3",
          QByteArray("\x7f"
