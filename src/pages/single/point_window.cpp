@@ -135,8 +135,13 @@ void mdiCHARPKT::choosePolygon(int polygon) {
         curve.y.push_back(y);
     };
     if (!measuredCurves(project, dataset)
-             .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"}))
+             .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"})) {
+        // The curve shown before must not pass for this one: no point is taken from it.
+        SSTab_->setTabEnabled(PointsTab, false);
+        view_ = {};
+        crosshair_.reset();
         return;
+    }
     SSTab_->setTabEnabled(PointsTab, !curve.x.empty());
     // A crosshair that stands stays where it is, on the point of the new curve that is nearest in x.
     const std::optional<float> standsAt =

@@ -65,7 +65,8 @@ TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
         "  VALUES (7, 11, 1, 0, 0, 0, 'V'), (7, 11, 1, 1, 1, 20, 'V'), (7, 11, 1, 2, 2, 40, 'V'),"
         "    (7, 11, 1, 3, 6, 60, 'V'), (7, 11, 2, 0, 0, 0, 'V'), (7, 11, 2, 1, 0.9, 38, 'V'),"
         "    (7, 11, 3, 0, 0, 0, 'V'), (7, 11, 3, 1, 7.0008, 230, 'V'),"
-        "    (7, 11, 4, 0, 0, 0, 'V'), (7, 11, 4, 1, 3.4996, 50, 'V'), (7, 11, 4, 2, 3.5016, 70, 'V')");
+        "    (7, 11, 4, 0, 0, 0, 'V'), (7, 11, 4, 1, 3.4996, 50, 'V'), (7, 11, 4, 2, 3.5016, 70, 'V'),"
+        "    (7, 11, 5, 0, 0, 0, 'V'), (7, 11, 5, 1, 9e999, 50, 'V')");
     open(11);
     dragTo(3.6 / 12, 118.0 / 150);
     const QString curve = paths(sheet().drawing()), crosshairDrawn = paths(sheet().overlay());
@@ -94,6 +95,16 @@ TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     emit control<QComboBox>("cboPOLYNR").activated(4);
     press("cmdUEBERNEHMEN");
     EXPECT_EQ(storedPoint(0), "1,3.4996,50");
+    EXPECT_EQ(prompts.take(), "");
+
+    // A curve that cannot be read leaves nothing to take, least of all a point of the curve before.
+    emit control<QComboBox>("cboPOLYNR").activated(5);
+    EXPECT_TRUE(prompts.take().startsWith("Datenfehler: "));
+    EXPECT_FALSE(control<QTabWidget>().isTabEnabled(1));
+    const QString unread = paths(sheet().drawing());
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "1,3.4996,50");
+    EXPECT_EQ(paths(sheet().drawing()), unread);
     EXPECT_EQ(prompts.take(), "");
 }
 
