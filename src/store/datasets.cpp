@@ -65,7 +65,7 @@ constexpr KeyColumn datasetIds{"E1", "ID", std::numeric_limits<std::int32_t>::mi
 constexpr KeyColumn readingNumbers{"E3", "I1", std::numeric_limits<std::int16_t>::min(),
                                    std::numeric_limits<std::int16_t>::max()};
 
-/// A row of E1 as far as it can be read, and why not further.
+/// A row of E1 as far as it can be read, and why not further. The id stays 0 when it cannot be read.
 struct ListedRow {
     Dataset dataset;
     QString reason;
@@ -105,8 +105,9 @@ Datasets readDatasets(Database& project) {
     project.forEachRow("SELECT ID, KEN, KOM, AKT FROM E1 WHERE ID > 0 ORDER BY KEN COLLATE LABEL, rowid", {},
                        [&](const Statement& row) {
                            rows.push_back(listedRow(row));
-                           if (rows.back().reason.isEmpty())
-                               ++uses[rows.back().dataset.ID];
+                           // Every whole id counts, also one of a row that cannot be read otherwise.
+                           if (const int id = rows.back().dataset.ID; id > 0)
+                               ++uses[id];
                        });
 
     Datasets datasets;

@@ -191,7 +191,8 @@ TEST_F(DataAccess, ANewDatasetStartsCleanAndAChoiceOfTestsKeepsTheSeries) {
 TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
     // As another tool may leave them: ids that are no whole Long, one id twice, a mark that is text.
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (2.5, 'B', 1), (4, 'F', 1), (1, 'A', 1), (9e999, 'C', 0),"
-        " ('1,5', 'D', 1), (4, 'E', 0), (5, 'G', 'True'), (6, 'H', 0), (3000000000, 'I', 1), (0, 'M', 1)");
+        " ('1,5', 'D', 1), (4, 'E', 0), (5, 'G', 'True'), (6, 'H', 0), (3000000000, 'I', 1), (0, 'M', 1),"
+        " (5, 'G2', 0)");
     const Datasets datasets = readDatasets(database);
     QStringList readable, unreadable;
     for (const Dataset& dataset : datasets.readable)
@@ -205,12 +206,13 @@ TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
                                        "E: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
                                        "F: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
                                        "G: Tabelle E1, Spalte AKT: keine Zahl",
+                                       "G2: Tabelle E1, Spalte ID: die Nummer 5 kommt mehrfach vor",
                                        "I: Tabelle E1, Spalte ID: außerhalb des Wertebereichs"}));
 
     EXPECT_EQ(clsDATEN(project, "E2").ESPIDW, 1);
     EXPECT_EQ(newDatasetId(database), 7);
     activateDatasets(database, {6});
-    EXPECT_EQ(rows("SELECT KEN, AKT FROM E1"), "B,1; F,1; A,0; C,0; D,1; E,0; G,True; H,1; I,1; M,1");
+    EXPECT_EQ(rows("SELECT KEN, AKT FROM E1"), "B,1; F,1; A,0; C,0; D,1; E,0; G,True; H,1; I,1; M,1; G2,0");
     EXPECT_EQ(firstActiveDatasetId(database), 6);
     sql("DELETE FROM E1 WHERE ID <> 2.5");
     EXPECT_EQ(firstActiveDatasetId(database), seriesId);
