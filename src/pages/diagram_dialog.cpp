@@ -37,7 +37,8 @@ DiagramDialog::DiagramDialog(const Project& project, int dataset, DiagramDialogS
 
     localiseDecimalKey(*this);
     coupleLists();
-    LISTENAUSWAHL();
+    // OK would write the boxes and switches after a failed read as if they had been read.
+    cmdOK->setEnabled(LISTENAUSWAHL());
 
     // Beside the diagrams, not over them.
     const QRect desktop = screen()->geometry();
@@ -103,17 +104,18 @@ void DiagramDialog::coupleLists() {
     }
 }
 
-void DiagramDialog::LISTENAUSWAHL() {
+bool DiagramDialog::LISTENAUSWAHL() {
     const clsDATEN settings(project_, "G0", dataset_);
     for (const auto& [field, list, box] : editors_) {
         const SettingsCell& cell = field->cells.front();
         const Keys row{{"IDOBJEKT", cell.picture}};
         if (!(list ? DTFMT(settings, cell.column, *list, row) : DTFT(settings, cell.column, *box, row)))
-            return;
+            return false;
     }
     for (std::size_t i = 0; i < switches_.size(); ++i)
         if (!DTFC(seriesPresets(project_), style_.switches[i].column, *switches_[i]))
-            return;
+            return false;
+    return true;
 }
 
 /// Whether an upper limit lies above its lower one; if not, a box says so.

@@ -81,7 +81,7 @@ private:
     QWidget* createSwitches();
     const Editor& editor(const char* name) const;
     void coupleLists();
-    void LISTENAUSWAHL(); ///< Shows the stored values.
+    bool LISTENAUSWAHL(); ///< Shows the stored values; false, after the store's box, when one failed.
     bool isInOrder(const Editor& typed) const;
     void store();
 

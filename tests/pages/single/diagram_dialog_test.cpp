@@ -122,5 +122,18 @@ TEST_F(DiagramDialogs, TypedNumbersAreCheckedAndSwitchesStored) {
     EXPECT_EQ(rows("SELECT ZMAX, BO1, BO4 FROM G0, M1"), "45.5,0,1");
 }
 
+TEST_F(DiagramDialogs, WriteNothingAfterAReadThatFailed) {
+    // As another tool may leave the file: a column that the dialog reads is missing.
+    sql("INSERT INTO G0 (ID, IDOBJEKT, ZMIN, ZMAX) VALUES (0, 41, 2.5, 40); INSERT INTO M1 (IDM, BO1) VALUES "
+        "(1, 1); ALTER TABLE G0 RENAME COLUMN ZMAX TO Z");
+    const SettingField lower{.name = "txtZMIN", .symbol = "z", .cells = {{41, "ZMIN"}}};
+    const SettingField upper{.name = "txtZMAX", .symbol = "z", .cells = {{41, "ZMAX"}}};
+    DiagramDialog dialog(project, 0, {"frm", {{"Skalen", {lower, upper}}}, {{"BO1", "a"}}}, nullptr);
+    EXPECT_TRUE(prompts.take().startsWith("Datenfehler: "));
+    dialog.findChild<QLineEdit*>("txtZMIN")->setText("3");
+    dialog.cmdOK->click();
+    EXPECT_EQ(rows("SELECT ZMIN, BO1 FROM G0, M1"), "2.5,1");
+}
+
 } // namespace
 } // namespace ostralim::test
