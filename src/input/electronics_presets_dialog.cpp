@@ -225,8 +225,14 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
     const std::optional<int> number = savedNumber();
     if (!commitCells())
         return;
-    if (!number)
-        return LEEREN(); // Nothing of the configuration before may pass for this one.
+    if (!number) {
+        // Nothing of the configuration before may pass for this one, nor be saved under its name.
+        LEEREN();
+        txtKENZ1NR->clear();
+        txtKENZ1KZ->clear();
+        cmdOK->setEnabled(false);
+        return;
+    }
     for (clsFLX* grid : msgFLX)
         emptyColumns(*grid->EFLX, grid->EFLX->fixedColumns(), grid->EFLX->columnCount() - 1);
 

@@ -200,7 +200,10 @@ TEST_F(ElectronicsPresets, AreLoadedAndSavedOnlyByANumberOfTheirOwn) {
         dialog.cboAKVK->clearEditText();
         type(QString(name) + '\r');
         EXPECT_EQ(prompts.take(), QString("Datenfehler: VB-Error: ") + refusal);
-        EXPECT_EQ(dialog.txtZL->text() + dialog.msgFLX[0]->EFLX->EMATRIX(3, 2), "") << name;
+        EXPECT_EQ(dialog.txtZL->text() + dialog.txtKENZ1KZ->text() + dialog.msgFLX[0]->EFLX->EMATRIX(3, 2),
+                  "")
+            << name;
+        EXPECT_FALSE(dialog.cmdOK->isEnabled());
         dialog.accept();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         prompts.take();
