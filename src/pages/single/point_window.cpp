@@ -136,10 +136,13 @@ void mdiCHARPKT::choosePolygon(int polygon) {
     };
     if (!measuredCurves(project, dataset)
              .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"})) {
-        // The curve shown before must not pass for this one: no point is taken from it.
+        // The curve shown before must not pass for this one: it goes, and no point is taken from it.
         SSTab_->setTabEnabled(PointsTab, false);
         view_ = {};
         crosshair_.reset();
+        picBILD->setOverlay({});
+        if (const auto page = pageSettings())
+            drawFrame({page->XMIN, page->XMAX}, {page->YMIN, page->YMAX});
         return;
     }
     SSTab_->setTabEnabled(PointsTab, !curve.x.empty());

@@ -97,11 +97,15 @@ TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     EXPECT_EQ(storedPoint(0), "1,3.4996,50");
     EXPECT_EQ(prompts.take(), "");
 
-    // A curve that cannot be read leaves nothing to take, least of all a point of the curve before.
+    // A curve that cannot be read leaves nothing to take, least of all a point of the curve before,
+    // which goes: the frame stays, empty.
+    const QString before = paths(sheet().drawing());
     emit control<QComboBox>("cboPOLYNR").activated(5);
     EXPECT_TRUE(prompts.take().startsWith("Datenfehler: "));
     EXPECT_FALSE(control<QTabWidget>().isTabEnabled(1));
     const QString unread = paths(sheet().drawing());
+    EXPECT_TRUE(before.startsWith(unread) && unread.size() < before.size());
+    EXPECT_EQ(paths(sheet().overlay()), "");
     press("cmdUEBERNEHMEN");
     EXPECT_EQ(storedPoint(0), "1,3.4996,50");
     EXPECT_EQ(paths(sheet().drawing()), unread);
