@@ -53,6 +53,7 @@ std::vector<InformationEntry> exportedEntries(const Project& project, Database& 
                 entries.push_back(
                     {datasetId(row[0]), row.get<QString>(1), row.get<QString>(2), row.get<int>(3)});
             } catch (const Error&) {
+                // An id that is no whole number: not listed.
             }
         });
     return entries;
