@@ -4,6 +4,8 @@
 #include "platform/error.h"
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace ostralim {
 namespace {
 
@@ -29,6 +31,14 @@ T dateOrTime(const Value& value, std::optional<T> (*parse)(QStringView), T none)
     return isNull(value) ? none : parsed(parse(text), text);
 }
 
+/// A number that is whole. Rounding 2.5 to 2 would let a stored key or position name another row.
+double whole(const Value& value) {
+    const double number = valueAs<double>(value);
+    if (std::isfinite(number) && std::nearbyint(number) != number)
+        throw Error::about(ErrorNumber::TypeMismatch, valueAs<QString>(value));
+    return number;
+}
+
 } // namespace
 
 template <>
@@ -51,12 +61,12 @@ bool valueAs(const Value& value) {
 
 template <>
 std::int16_t valueAs(const Value& value) {
-    return static_cast<std::int16_t>(toShort(valueAs<double>(value)));
+    return static_cast<std::int16_t>(toShort(whole(value)));
 }
 
 template <>
 int valueAs(const Value& value) {
-    return toInteger(valueAs<double>(value));
+    return toInteger(whole(value));
 }
 
 template <>

@@ -17,8 +17,9 @@ inline bool isNull(const Value& value) {
     return std::holds_alternative<std::monostate>(value);
 }
 
-/// Converts a value. No value gives 0, false or the empty text; True is -1; integers are rounded half
-/// to even; texts follow the user's locale. Throws TypeMismatch and Overflow.
+/// Converts a value. No value gives 0, false or the empty text; True is -1; texts follow the user's
+/// locale. An integer is never rounded: a number that is not whole is a TypeMismatch, as a text is.
+/// Throws TypeMismatch and Overflow.
 template <class T>
 T valueAs(const Value& value);
 

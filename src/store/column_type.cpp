@@ -2,6 +2,7 @@
 
 #include "platform/dates.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -26,11 +27,13 @@ Value ColumnType::forWriting(const Value& value) const {
     if (isNull(value) || (given && given->isEmpty()))
         return kind_ == Kind::Boolean ? Value(false) : Value();
 
+    // A number typed or computed for a whole column is rounded on its way in, as the field would;
+    // only what is read back never is.
     switch (kind_) {
     case Kind::Long:
-        return valueAs<int>(value);
+        return toInteger(valueAs<double>(value));
     case Kind::Short:
-        return valueAs<std::int16_t>(value);
+        return toShort(valueAs<double>(value));
     case Kind::Single:
         return valueAs<float>(value);
     case Kind::Boolean:

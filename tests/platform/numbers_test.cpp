@@ -2,6 +2,7 @@
 #include "platform/error.h"
 #include "platform/labels.h"
 #include "platform/numbers.h"
+#include "platform/value.h"
 #include "support/printing.h"
 #include "support/scoped_locale.h"
 
@@ -73,6 +74,34 @@ TEST(Numbers, NarrowWithHalvesToEvenOrOverflow) {
     EXPECT_THROW(toShort(32767.5), Error);
     EXPECT_THROW(toInteger(std::nan("")), Error);
     EXPECT_THROW(toSingle(1e39), Error);
+}
+
+TEST(Values, BecomeIntegersOnlyWhenTheyAreWhole) {
+    const test::ScopedLocale german("de_DE");
+    const struct {
+        Value value;
+        std::optional<int> integer;
+    } cases[] = {
+        {3.0, 3}, {std::int64_t{-4}, -4}, {QString("7"), 7}, {Value(), 0}, {true, -1},
+        {2.5, {}}, {2.5f, {}}, {-0.5, {}}, {QString("2,5"), {}}, {QString("abc"), {}},
+    };
+    for (const auto& [value, integer] : cases) {
+        const QString shown = valueAs<QString>(value);
+        if (integer) {
+            EXPECT_EQ(valueAs<int>(value), *integer) << shown.toStdString();
+            EXPECT_EQ(valueAs<std::int16_t>(value), *integer) << shown.toStdString();
+            continue;
+        }
+        for (const auto& convert : {+[](const Value& v) { return valueAs<int>(v); },
+                                    +[](const Value& v) { return int(valueAs<std::int16_t>(v)); }}) {
+            try {
+                convert(value);
+                ADD_FAILURE() << shown.toStdString() << " was taken as a whole number";
+            } catch (const Error& failure) {
+                EXPECT_EQ(failure.number(), ErrorNumber::TypeMismatch) << shown.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Dates, ComeDayFirstInEveryLocale) {
