@@ -82,8 +82,16 @@ TEST(Values, BecomeIntegersOnlyWhenTheyAreWhole) {
         Value value;
         std::optional<int> integer;
     } cases[] = {
-        {3.0, 3}, {std::int64_t{-4}, -4}, {QString("7"), 7}, {Value(), 0}, {true, -1},
-        {2.5, {}}, {2.5f, {}}, {-0.5, {}}, {QString("2,5"), {}}, {QString("abc"), {}},
+        {3.0, 3},
+        {std::int64_t{-4}, -4},
+        {QString("7"), 7},
+        {Value(), 0},
+        {true, -1},
+        {2.5, {}},
+        {2.5f, {}},
+        {-0.5, {}},
+        {QString("2,5"), {}},
+        {QString("abc"), {}},
     };
     for (const auto& [value, integer] : cases) {
         const QString shown = valueAs<QString>(value);
