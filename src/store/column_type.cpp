@@ -67,6 +67,31 @@ Value ColumnType::afterReading(Value stored) const {
     return stored;
 }
 
+bool ColumnType::holds(const Value& read) const {
+    if (isNull(read) || kind_ == Kind::Text)
+        return true;
+    if (std::holds_alternative<QString>(read))
+        return false;
+    try {
+        if (kind_ == Kind::Long)
+            valueAs<int>(read);
+        else if (kind_ == Kind::Short)
+            valueAs<std::int16_t>(read);
+    } catch (const Error&) {
+        return false;
+    }
+    switch (kind_) {
+    case Kind::Single:
+        return !std::holds_alternative<double>(read); // Beyond a float.
+    case Kind::Date:
+        return std::holds_alternative<QDate>(read);
+    case Kind::Time:
+        return std::holds_alternative<QTime>(read);
+    default:
+        return true;
+    }
+}
+
 void ColumnType::requireStorable(const Value& stored) const {
     const Value value = afterReading(stored);
     // Writing turns texts into numbers by the user's locale; stored data must not need that.

@@ -16,6 +16,10 @@ public:
     /// A stored value as the program uses it: a float, a Boolean, a date or a time. What does not
     /// fit the type is left as it is, and fails when someone asks for it as a number.
     Value afterReading(Value stored) const;
+    /// Whether a value as afterReading gives it is one of the column's type, so that asking for it as
+    /// such cannot fail: a text or a number beyond a float in a number column, or 2.5 in an INTEGER
+    /// one, is not. Null is.
+    bool holds(const Value& read) const;
     /// Throws, as forWriting does, unless a stored value is one that the column could have stored.
     /// A text that does not read as the column's type is refused in every locale.
     void requireStorable(const Value& stored) const;

@@ -25,12 +25,13 @@ QString culprit(const Error& failure, const QStringList& columns) {
     return ofColumn ? ofColumn->field.column : columns.value(0);
 }
 
-/// The column of a row that a visitor could not take: the first that holds a value beyond single
-/// precision (an infinity that another tool stored, say), which reading leaves a double; else the first.
-QString unreadable(Row row, const QStringList& columns) {
-    const auto beyond =
-        std::ranges::find_if(row, [](const Value& value) { return std::holds_alternative<double>(value); });
-    return columns.value(beyond == row.end() ? 0 : static_cast<qsizetype>(beyond - row.begin()));
+/// The column of a row that a visitor could not take: the first whose value is not of its type (a
+/// text, a number beyond single precision, 2.5 in a whole column); else the first.
+QString unreadable(Row row, const QStringList& columns, const std::vector<ColumnType>& types) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (!types.at(i).holds(row[i]))
+            return columns.value(static_cast<qsizetype>(i));
+    return columns.value(0);
 }
 
 /// A value for a message, even one that is no finite number.
@@ -138,8 +139,10 @@ bool clsDATEN::readRows(const QStringList& columns, const RowVisitor& visit, con
     std::optional<Error> firstFailure;
     QString column = columns.value(0);
     try {
+        const Selection selection = DT(keys);
+        const std::vector<ColumnType> types = selection.types(columns);
         int count = 0;
-        DT(keys).read(columns, [&](Row row) {
+        selection.read(columns, [&](Row row) {
             if (++count > rowLimit)
                 throw Error(ErrorNumber::Overflow);
             try {
@@ -147,7 +150,7 @@ bool clsDATEN::readRows(const QStringList& columns, const RowVisitor& visit, con
             } catch (const Error& failure) {
                 if (!firstFailure) {
                     firstFailure = failure;
-                    column = unreadable(row, columns);
+                    column = unreadable(row, columns, types);
                 }
             }
         });

@@ -20,20 +20,6 @@ QString listed(const QStringList& columns, const QString& suffix = {}) {
     return parts.join(", ");
 }
 
-std::vector<ColumnType> typesOf(const Selection& selection, const QStringList& columns) {
-    const auto& declared = selection.database.columns(selection.table);
-    std::vector<ColumnType> types;
-    for (const QString& column : columns) {
-        const auto found = std::ranges::find(declared, column, &Database::Column::name);
-        if (found == declared.end())
-            throw ColumnError(
-                Error::about(ErrorNumber::Database, "no such column: " + selection.table + '.' + column),
-                {column, {}});
-        types.emplace_back(found->type);
-    }
-    return types;
-}
-
 /// The " FROM … WHERE …" of a selection and its parameters.
 struct Clause {
     QString sql;
@@ -75,7 +61,7 @@ void convertForWriting(std::span<Value> row, const std::vector<ColumnType>& type
 }
 
 void writeRows(const Selection& selection, const QStringList& columns, int count, const RowSource& source) {
-    const std::vector<ColumnType> types = typesOf(selection, columns);
+    const std::vector<ColumnType> types = selection.types(columns);
     const std::vector<std::int64_t> existing = rowIdsOf(selection);
 
     // A new row gets the criteria as well. An existing one has them, but may spell a text differently.
@@ -120,8 +106,21 @@ void writeRows(const Selection& selection, const QStringList& columns, int count
 
 } // namespace
 
+std::vector<ColumnType> Selection::types(const QStringList& columns) const {
+    const auto& declared = database.columns(table);
+    std::vector<ColumnType> found;
+    for (const QString& column : columns) {
+        const auto match = std::ranges::find(declared, column, &Database::Column::name);
+        if (match == declared.end())
+            throw ColumnError(Error::about(ErrorNumber::Database, "no such column: " + table + '.' + column),
+                              {column, {}});
+        found.emplace_back(match->type);
+    }
+    return found;
+}
+
 void Selection::read(const QStringList& columns, const RowVisitor& visit, int limit) const {
-    const std::vector<ColumnType> types = typesOf(*this, columns);
+    const std::vector<ColumnType> converters = types(columns);
     const Clause clause(*this);
     Statement query(database, "SELECT " + listed(columns) + clause.sql + orderOf(*this));
     query.bind(clause.parameters);
@@ -129,7 +128,7 @@ void Selection::read(const QStringList& columns, const RowVisitor& visit, int li
     std::vector<Value> row(columns.size());
     for (int index = 0; index != limit && query.next(); ++index) {
         for (int i = 0; i < std::ssize(row); ++i)
-            row[i] = types[i].afterReading(query[i]);
+            row[i] = converters[i].afterReading(query[i]);
         visit(row);
     }
 }
@@ -160,7 +159,7 @@ void Selection::remove() const {
 }
 
 Selection::Extent Selection::extent(const QString& column) const {
-    const ColumnType type = typesOf(*this, {column}).front();
+    const ColumnType type = types({column}).front();
     const Clause clause(*this);
     Statement query(
         database,

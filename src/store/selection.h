@@ -36,6 +36,9 @@ struct Selection {
     std::vector<Field> criteria; ///< Equalities. Texts are compared as labels: case is ignored.
     QStringList order;           ///< Ascending; rows that tie stay in the order of their creation.
 
+    /// The types of these columns; a ColumnError for a column that the table lacks.
+    std::vector<ColumnType> types(const QStringList& columns) const;
+
     /// Visits the rows in order, at most `limit` of them when that is not negative.
     void read(const QStringList& columns, const RowVisitor& visit, int limit = -1) const;
 

@@ -3,6 +3,7 @@
 #include "store/datasets.h"
 #include "store/schema.h"
 #include "support/project_fixture.h"
+#include "support/scoped_locale.h"
 
 #include <cmath>
 #include <tuple>
@@ -58,23 +59,34 @@ TEST_F(DataAccess, RefusesWhatAColumnCannotTake) {
               "Datenfehler: Wert  kann nicht aus der Spalte X der Tabelle A3 eingelesen werden!");
 }
 
-TEST_F(DataAccess, AValueBeyondSinglePrecisionNamesItsColumn) {
+TEST_F(DataAccess, AValueThatCannotBeReadNamesItsColumn) {
     const clsDATEN points(project, "G1", 1);
     const auto asPoint = [](Row row) { // As the characteristic points are read.
         (void)std::tuple{valueAs<std::int16_t>(row[0]), valueAs<QString>(row[1]), valueAs<int>(row[2]),
                          valueAs<float>(row[3]), valueAs<float>(row[4])};
     };
     // Stored by the sqlite3 tool, which reads 9e999 as an infinity.
-    for (const auto& [stored, column] :
-         {std::pair{"YP = 9e999", "YP"}, {"XP = -9e999", "XP"}, {"YP = 1e39", "YP"}}) {
+    const struct {
+        const char* stored;
+        const char* column;
+        const char* failure;
+    } cases[] = {
+        {"YP = 9e999", "YP", "6\nÜberlauf"},
+        {"XP = -9e999", "XP", "6\nÜberlauf"},
+        {"YP = 1e39", "YP", "6\nÜberlauf"},
+        {"YP = 'abc'", "YP", "13\nTypen unverträglich: abc"},
+        {"IPKT = 2.5", "IPKT", "13\nTypen unverträglich: 2,5"},
+    };
+    const test::ScopedLocale german("de_DE");
+    for (const auto& [stored, column, failure] : cases) {
         sql(QString("DELETE FROM G1; INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, TXT, IPKT, XP, YP)"
                     "  VALUES (1, 11, 0, 0, 'Peak', 4, 4, 110); UPDATE G1 SET %1")
                 .arg(stored));
         EXPECT_FALSE(points.readRows({"LFDNR", "TXT", "IPKT", "XP", "YP"}, asPoint)) << stored;
         EXPECT_EQ(prompts.take(),
                   QString("Datenfehler: Werte der Spalte %1 der Tabelle G1 können nicht aus der "
-                          "Spalte %1 eingelesen werden!\nVB-Error: 6\nÜberlauf")
-                      .arg(column));
+                          "Spalte %1 eingelesen werden!\nVB-Error: %2")
+                      .arg(column, failure));
     }
 }
 
