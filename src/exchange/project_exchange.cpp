@@ -1,7 +1,6 @@
 #include "exchange/project_exchange.h"
 
 #include "platform/files.h"
-#include "platform/labels.h"
 #include "platform/language.h"
 #include "store/column_type.h"
 #include "store/schema.h"
@@ -12,8 +11,6 @@
 
 namespace ostralim {
 namespace {
-
-constexpr Wording inColumn{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
 
 QString projectFileIn(const QString& folder) {
     return findFile(folder, fileName(Schema::Project));
@@ -47,16 +44,14 @@ void requireReadingNumbersIn(Database& source, int id) {
 /// A test without a label could be told from no other, and the input window would not save it.
 void requireLabel(const Dataset& dataset) {
     if (dataset.KEN.trimmed().isEmpty())
-        throw DamagedDataset(
-            ErrorNumber::Null,
-            inColumn.in(localeLanguage()).arg("E1", "KEN", Error(ErrorNumber::Null).description()));
+        throw DamagedDataset(ErrorNumber::Null,
+                             inColumn("E1", "KEN", Error(ErrorNumber::Null).description()));
 }
 
 /// Whether a test of the project has the label, one that cannot be read included: labels stay unique.
 bool holdsLabel(Database& project, const QString& label) {
     const Datasets datasets = readDatasets(project);
-    const auto same = [&](const auto& dataset) { return compareLabels(dataset.KEN, label) == 0; };
-    return std::ranges::any_of(datasets.readable, same) || std::ranges::any_of(datasets.unreadable, same);
+    return datasets.readableWith(label) || datasets.unreadableWith(label);
 }
 
 void requireStorable(const QString& table, const Database::Column& column, const ColumnType& type,
@@ -65,9 +60,8 @@ void requireStorable(const QString& table, const Database::Column& column, const
         type.requireStorable(value);
     } catch (const Error& refusal) {
         // Without the value, which may be a label of any length.
-        throw DamagedDataset(
-            refusal.number(),
-            inColumn.in(localeLanguage()).arg(table, column.name, Error(refusal.number()).description()));
+        throw DamagedDataset(refusal.number(),
+                             inColumn(table, column.name, Error(refusal.number()).description()));
     }
 }
 

@@ -260,8 +260,14 @@ void frmVEVORGABEN::listNames() {
 
 void frmVEVORGABEN::remove() {
     const std::optional<int> number = savedNumber();
-    if (!number || !commitCells() || !rowsOf(configurations, *number).LOESCHEN())
+    if (!number || !commitCells())
         return;
+    // Its assignments and zero values go with it, so that none is left under a number in use by none.
+    Transaction transaction(project_.cnnX_V);
+    for (const char* table : {configurations, assignments, zeroValues})
+        if (!rowsOf(table, *number).LOESCHEN())
+            return;
+    transaction.commit();
     listNames();
     LEEREN();
 }
@@ -280,7 +286,9 @@ void frmVEVORGABEN::accept() {
         return;
 
     const bool stored = storePresets(project_, [&] {
-        return write(*saved != 0 ? *saved : nextLongKey(project_.cnnX_V, configurations, "IDK", "1"));
+        return write(*saved != 0 ? *saved
+                                 : nextLongKey(project_.cnnX_V, {configurations, assignments, zeroValues},
+                                               "IDK", "1"));
     });
     if (stored)
         Dialog::accept();

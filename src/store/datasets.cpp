@@ -14,14 +14,21 @@
 namespace ostralim {
 namespace {
 
-constexpr Wording inColumn{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
+constexpr Wording columnReason{"Tabelle %1, Spalte %2: %3", "table %1, column %2: %3"};
 constexpr Wording notANumber{"keine Zahl", "not a number"};
 constexpr Wording notWhole{"keine ganze Zahl", "not a whole number"};
 constexpr Wording beyondRange{"außerhalb des Wertebereichs", "out of range"};
 constexpr Wording sharedKey{"die Nummer %1 kommt mehrfach vor", "the number %1 occurs more than once"};
+constexpr Wording seriesKey{"die Nummer 0 gehört der Mehrfachauswertung",
+                            "the number 0 belongs to the multiple calculation"};
+constexpr Wording seriesIdTaken{
+    "Der Datensatz %1 steht unter der Nummer 0, die der Mehrfachauswertung gehört. Deshalb wird die "
+    "Mehrfachauswertung weder verworfen noch gespeichert.",
+    "The file %1 is stored under the number 0, which belongs to the multiple calculation, so the "
+    "multiple calculation is neither discarded nor stored."};
 
 Error refusal(const char* table, const char* column, ErrorNumber number, const QString& reason) {
-    return {number, inColumn.in(localeLanguage()).arg(table, column, reason)};
+    return {number, inColumn(table, column, reason)};
 }
 
 /// A column whose values each name one row, and the range of its type.
@@ -71,6 +78,11 @@ struct ListedRow {
     QString reason;
 };
 
+/// The row of E1 that provideSeries writes, which is no test: id 0 and the label "M".
+bool isSeriesRow(const Statement& row) {
+    return row[0] == Value(std::int64_t{seriesId}) && row[1] == Value(QString("M"));
+}
+
 ListedRow listedRow(const Statement& row) {
     ListedRow listed;
     Dataset& dataset = listed.dataset;
@@ -78,6 +90,10 @@ ListedRow listedRow(const Statement& row) {
         dataset.KEN = row.get<QString>(1);
         dataset.KOM = row.get<QString>(2);
         dataset.ID = datasetId(row[0]);
+        if (dataset.ID == seriesId)
+            throw refusal("E1", "ID", ErrorNumber::InvalidArgument, seriesKey.in(localeLanguage()));
+        if (dataset.ID < 0)
+            throw datasetIds.refusal(ErrorNumber::Overflow, beyondRange);
         try {
             dataset.AKT = row.get<bool>(3);
         } catch (const Error&) {
@@ -89,7 +105,29 @@ ListedRow listedRow(const Statement& row) {
     return listed;
 }
 
+template <class Listed>
+const Listed* withLabel(const std::vector<Listed>& datasets, const QString& label) {
+    const auto found = std::ranges::find_if(
+        datasets, [&](const Listed& dataset) { return compareLabels(dataset.KEN, label) == 0; });
+    return found == datasets.end() ? nullptr : &*found;
+}
+
 } // namespace
+
+QString inColumn(const QString& table, const QString& column, const QString& reason) {
+    const Language language = localeLanguage();
+    // In the middle of an English line a reason such as "A value is missing" begins in lower case.
+    const QString shown = language == Language::English ? reason.left(1).toLower() + reason.mid(1) : reason;
+    return columnReason.in(language).arg(table, column, shown);
+}
+
+const Dataset* Datasets::readableWith(const QString& label) const {
+    return withLabel(readable, label);
+}
+
+const UnreadableDataset* Datasets::unreadableWith(const QString& label) const {
+    return withLabel(unreadable, label);
+}
 
 QString described(const UnreadableDataset& dataset) {
     constexpr int labelLength = 12;
@@ -102,8 +140,10 @@ QString described(const UnreadableDataset& dataset) {
 Datasets readDatasets(Database& project) {
     std::vector<ListedRow> rows;
     std::map<int, int> uses;
-    project.forEachRow("SELECT ID, KEN, KOM, AKT FROM E1 WHERE ID > 0 ORDER BY KEN COLLATE LABEL, rowid", {},
+    project.forEachRow("SELECT ID, KEN, KOM, AKT FROM E1 ORDER BY KEN COLLATE LABEL, rowid", {},
                        [&](const Statement& row) {
+                           if (isSeriesRow(row))
+                               return;
                            rows.push_back(listedRow(row));
                            // Every whole id counts, also one of a row that cannot be read otherwise.
                            if (const int id = rows.back().dataset.ID; id > 0)
@@ -133,25 +173,14 @@ std::vector<Dataset> activeDatasets(Database& project) {
 }
 
 std::optional<Dataset> findDataset(Database& project, const QString& label) {
-    for (const Dataset& dataset : allDatasets(project))
-        if (compareLabels(dataset.KEN, label) == 0)
-            return dataset;
-    return std::nullopt;
+    const Datasets datasets = readDatasets(project);
+    const Dataset* found = datasets.readableWith(label);
+    return found ? std::optional(*found) : std::nullopt;
 }
 
 int firstActiveDatasetId(Database& project) {
-    std::optional<int> first;
-    project.forEachRow(
-        "SELECT ID FROM E1 WHERE AKT AND (SELECT count(*) FROM E1 AS same WHERE same.ID = E1.ID) = 1"
-        " ORDER BY rowid",
-        {}, [&](const Statement& row) {
-            try {
-                first = first.value_or(datasetId(row[0]));
-            } catch (const Error&) {
-                // Such a row names no test for certain.
-            }
-        });
-    return first.value_or(seriesId);
+    const std::vector<Dataset> active = activeDatasets(project);
+    return active.empty() ? seriesId : active.front().ID;
 }
 
 int longKey(const Value& stored, const char* table, const char* column, int holders) {
@@ -166,12 +195,17 @@ int datasetId(const Value& stored) {
     return longKey(stored, datasetIds.table, datasetIds.column);
 }
 
-int nextLongKey(Database& database, const QString& table, const QString& column, const QString& condition,
-                Database::Parameters parameters) {
-    const QString sql = "SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer' AND %1 <= %3 AND (%4)";
-    const Value highest = database.scalar(
-        sql.arg(quoted(column), quoted(table)).arg(datasetIds.highest).arg(condition), parameters);
-    return toInteger(valueAs<double>(highest) + 1);
+int nextLongKey(Database& database, const QStringList& tables, const QString& column,
+                const QString& condition, Database::Parameters parameters) {
+    const QString highestOfTable =
+        "SELECT max(%1) AS highest FROM %2 WHERE %1 <= %3 AND (%4)"
+        " AND (typeof(%1) = 'integer' OR (typeof(%1) = 'real' AND %1 = round(%1)))";
+    QStringList highest;
+    for (const QString& table : tables)
+        highest << highestOfTable.arg(quoted(column), quoted(table)).arg(datasetIds.highest).arg(condition);
+    const Value overall =
+        database.scalar("SELECT max(highest) FROM (" + highest.join(" UNION ALL ") + ')', parameters);
+    return toInteger(valueAs<double>(overall) + 1);
 }
 
 void requireReadingNumbers(Database& project, int id) {
@@ -184,9 +218,9 @@ void requireReadingNumbers(Database& project, int id) {
 }
 
 int newDatasetId(Database& project) {
-    const int id = nextLongKey(project, "E1", "ID", "ID > 0");
-    deleteDataset(project, id);
-    return id;
+    QStringList tables;
+    std::ranges::copy(datasetTables, std::back_inserter(tables));
+    return nextLongKey(project, tables, "ID", "ID > 0");
 }
 
 void deleteDataset(Database& project, int id) {
@@ -204,7 +238,32 @@ void activateDatasets(Database& project, const std::vector<int>& ids) {
     transaction.commit();
 }
 
+namespace {
+
+/// The label of a test stored under the series' own id, if there is one.
+std::optional<QString> testUnderSeriesId(Database& project) {
+    std::optional<QString> label;
+    project.forEachRow("SELECT ID, KEN FROM E1 WHERE ID = ? ORDER BY rowid", {seriesId},
+                       [&](const Statement& row) {
+                           if (!label && !isSeriesRow(row))
+                               label = row.get<QString>(1);
+                       });
+    return label;
+}
+
+void requireSeriesIdFree(Database& project) {
+    if (const std::optional<QString> label = testUnderSeriesId(project))
+        throw Error(ErrorNumber::InvalidArgument, seriesIdTaken.in(localeLanguage()).arg(*label));
+}
+
+} // namespace
+
+bool seriesIdIsFree(Database& project) {
+    return !testUnderSeriesId(project);
+}
+
 void provideSeries(Database& project) {
+    requireSeriesIdFree(project);
     project.execute("INSERT INTO E1 (ID, KEN, KOM) SELECT ?1, 'M', 'Mehrfachauswertung'"
                     " WHERE NOT EXISTS (SELECT * FROM E1 WHERE ID = ?1)",
                     {seriesId});
@@ -212,6 +271,7 @@ void provideSeries(Database& project) {
 }
 
 void discardSeries(Database& project) {
+    requireSeriesIdFree(project);
     Transaction transaction(project);
     deleteDataset(project, seriesId);
     project.execute("DELETE FROM M1 WHERE IDM = 1");

@@ -2,6 +2,8 @@
 
 #include "platform/database.h"
 
+#include <QStringList>
+
 #include <optional>
 
 /// The datasets of a project database as wholes. Failures are thrown.
@@ -31,19 +33,29 @@ struct UnreadableDataset {
 /// stays within the screen; the reason alone for a test without a label.
 QString described(const UnreadableDataset& dataset);
 
-/// The tests of a project in label order, those that can be acted on apart from the others.
+/// "Tabelle E1, Spalte ID: reason", in the language of the locale.
+QString inColumn(const QString& table, const QString& column, const QString& reason);
+
+/// The tests of a project in label order, those that can be acted on apart from the others. Every row
+/// of E1 is one or the other, but for the series' own row: id 0 and the label "M".
 struct Datasets {
     std::vector<Dataset> readable;
     std::vector<UnreadableDataset> unreadable;
+
+    /// The test that holds the label, letter case ignored; none when no test or an unreadable one does.
+    const Dataset* readableWith(const QString& label) const;
+    /// The same among the tests that cannot be read. Their labels are taken too: labels stay unique.
+    const UnreadableDataset* unreadableWith(const QString& label) const;
 };
 Datasets readDatasets(Database& project);
 
 /// The tests in label order that can be read. The series' own dataset is never among them.
 std::vector<Dataset> allDatasets(Database& project);
 std::vector<Dataset> activeDatasets(Database& project);
-/// The test with that label, letter case ignored.
+/// The test with that label, letter case ignored, among those that can be read.
 std::optional<Dataset> findDataset(Database& project, const QString& label);
-/// The first active test in the order of creation that can be read, or else the series' own dataset.
+/// The first active test as the lists show it, so that every command takes the same one; else the
+/// series' own dataset.
 int firstActiveDatasetId(Database& project);
 
 /// A stored key of a Long column, such as an id. Throws, with the reason for the user, unless it is a
@@ -52,15 +64,16 @@ int firstActiveDatasetId(Database& project);
 int longKey(const Value& stored, const char* table, const char* column, int holders = 1);
 /// A dataset id, as longKey.
 int datasetId(const Value& stored);
-/// The highest whole number of a Long key among the rows that meet `condition`, plus 1; 1 without
-/// one. A key made from 2.5, or from a text, could land on a row that exists.
-int nextLongKey(Database& database, const QString& table, const QString& column, const QString& condition,
-                Database::Parameters parameters = {});
+/// The highest whole number of a Long key among the rows of these tables that meet `condition`, plus 1;
+/// 1 without one. So a new key lands on no row that exists, not on one that rows of another table are
+/// still stored under while their own row's key is 2.5 or a text.
+int nextLongKey(Database& database, const QStringList& tables, const QString& column,
+                const QString& condition, Database::Parameters parameters = {});
 /// Throws, with the reason for the user, unless every reading of the dataset has a number of its own
 /// that is a whole number within the range of the column. Otherwise a save would move readings.
 void requireReadingNumbers(Database& project, int id);
 
-/// The highest whole id plus 1, with anything that was left under it removed.
+/// An id above every whole id under which any table of a dataset holds a row.
 int newDatasetId(Database& project);
 /// Removes a dataset's rows from all tables.
 void deleteDataset(Database& project, int id);
@@ -69,9 +82,14 @@ void deleteDataset(Database& project, int id);
 /// dataset and its presets stay as they are: a series whose members changed is fitted afresh when it
 /// is next evaluated.
 void activateDatasets(Database& project, const std::vector<int>& ids);
-/// Adds the series' own dataset and its row of results where they are missing.
+/// Whether no test is stored under the series' own id. While one is, the series is neither stored
+/// nor discarded: its rows would be that test's.
+bool seriesIdIsFree(Database& project);
+/// Adds the series' own dataset and its row of results where they are missing. Throws, naming the
+/// test, unless seriesIdIsFree.
 void provideSeries(Database& project);
-/// Forgets the series' comment, presets, lines and frames, so that it is evaluated afresh.
+/// Forgets the series' comment, presets, lines and frames, so that it is evaluated afresh. Throws,
+/// naming the test, unless seriesIdIsFree.
 void discardSeries(Database& project);
 
 /// Whether the dataset has a row of results, and BONEU does not ask for a new evaluation.

@@ -43,11 +43,12 @@ TEST_F(InformationSystem, TakesResultsAsANewEntryAndAsAFurtherRow) {
     dialog.cmdANFUEGEN->click();
 
     EXPECT_EQ(prompts.take(), "");
-    EXPECT_EQ(dump(system, "SELECT * FROM E1 WHERE ID > 5"), "6,V1,Sand");
+    // Above the rows stored under 6 as well, which stay.
+    EXPECT_EQ(dump(system, "SELECT * FROM E1 WHERE ID > 5"), "7,V1,Sand");
     EXPECT_EQ(dump(system, "SELECT * FROM E0 WHERE ID > 5"),
-              "6,0,P1,QY,Tester," + QDate::currentDate().toString(Qt::ISODate));
+              "7,0,P1,QY,Tester," + QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(dump(system, "SELECT ID, I1, VERTYP, E1, PH, PHR, SIF, SIR, TAF, TAR FROM E5_1"),
-              "5,9,,,,,,,,; 6,1,TQB,0.64,33.7,25.9,180,185,120,90; 6,2,TQB,0.7,31,,100,,60,");
+              "5,9,,,,,,,,; 6,4,,,,,,,,; 7,1,TQB,0.64,33.7,25.9,180,185,120,90; 7,2,TQB,0.7,31,,100,,60,");
     EXPECT_EQ(dialog.lstEINTRAEGE->topLevelItem(0)->text(2), "2");
     EXPECT_TRUE(readFile(database.path()) == projectBefore);
 }

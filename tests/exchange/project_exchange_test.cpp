@@ -74,13 +74,15 @@ TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndAsItIs) {
     addDataset(other, 7, "alt");
     addDataset(other, 8, "gelöscht");
     other.execute("DELETE FROM E1 WHERE ID = 8");
-    const QString bystander = contents(other, 7);
+    const QString bystander = contents(other, 7), leftOver = contents(other, 8);
 
     EXPECT_TRUE(copyDataset(*findDataset(database, "V1"), database, other, progress));
 
-    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 8,V1,Sand, dicht,1");
-    EXPECT_EQ(contents(other, 8), contents(database, 3));
+    // Above what is left under 8 too, which stays.
+    EXPECT_EQ(dump(other, "SELECT * FROM E1"), "7,alt,Sand, dicht,1; 9,V1,Sand, dicht,1");
+    EXPECT_EQ(contents(other, 9), contents(database, 3));
     EXPECT_EQ(contents(other, 7), bystander);
+    EXPECT_EQ(contents(other, 8), leftOver);
     EXPECT_EQ(contents(other, 0) + dump(other, "SELECT * FROM M1"), "");
 }
 

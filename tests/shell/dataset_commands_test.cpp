@@ -80,8 +80,9 @@ TEST_F(DatasetMenu, ANewLabelGetsACleanIdAndBecomesTheOnlyActiveDataset) {
 
     saveAs("M");
     EXPECT_EQ(prompts.take(), "");
-    EXPECT_EQ(active(), "8,M");
-    EXPECT_EQ(rows("SELECT * FROM A1 WHERE ID = 8"), "");
+    // Above the rows left under 8, which stay.
+    EXPECT_EQ(active(), "9,M");
+    EXPECT_EQ(rows("SELECT ID, BONEU FROM A1 WHERE ID >= 8"), "8,0");
     EXPECT_EQ(window().stbMAIN.datasetText(), "M");
     EXPECT_FALSE(inputIsOpen());
     EXPECT_TRUE(changed());

@@ -5,6 +5,8 @@
 #include "support/project_fixture.h"
 #include "support/scoped_locale.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 #include <tuple>
 
@@ -191,8 +193,8 @@ TEST_F(DataAccess, AFailureNeverAnswersSuccess) {
 TEST_F(DataAccess, ANewDatasetStartsCleanAndAChoiceOfTestsKeepsTheSeries) {
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (0, 'M', 0), (3, 'A', 1), (7, 'B', 1), (4, 'C', 0);"
         "INSERT INTO A1 (ID) VALUES (0), (3), (8); INSERT INTO M1 (IDM) VALUES (1)");
-    EXPECT_EQ(newDatasetId(database), 8);
-    EXPECT_FALSE(isEvaluated(database, 8));
+    EXPECT_EQ(newDatasetId(database), 9);
+    EXPECT_EQ(rows("SELECT ID FROM A1"), "0; 3; 8");
     EXPECT_FALSE(findDataset(database, "m"));
 
     activateDatasets(database, {7, 4});
@@ -201,10 +203,11 @@ TEST_F(DataAccess, ANewDatasetStartsCleanAndAChoiceOfTestsKeepsTheSeries) {
 }
 
 TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
-    // As another tool may leave them: ids that are no whole Long, one id twice, a mark that is text.
+    // As another tool may leave them: ids that are no whole Long, one id twice, a mark that is text,
+    // tests under the series' own id, below it and without one. The series' own row is no test.
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (2.5, 'B', 1), (4, 'F', 1), (1, 'A', 1), (9e999, 'C', 0),"
         " ('1,5', 'D', 1), (4, 'E', 0), (5, 'G', 'True'), (6, 'H', 0), (3000000000, 'I', 1), (0, 'M', 1),"
-        " (5, 'G2', 0)");
+        " (5, 'G2', 0), (0, 'S0', 1), (-3, 'N3', 1), (NULL, 'NL', 1)");
     const Datasets datasets = readDatasets(database);
     QStringList readable, unreadable;
     for (const Dataset& dataset : datasets.readable)
@@ -212,22 +215,56 @@ TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
     for (const UnreadableDataset& dataset : datasets.unreadable)
         unreadable << dataset.KEN + ": " + dataset.reason;
     EXPECT_EQ(readable, QStringList({"A1", "H6"}));
-    EXPECT_EQ(unreadable, QStringList({"B: Tabelle E1, Spalte ID: keine ganze Zahl",
-                                       "C: Tabelle E1, Spalte ID: außerhalb des Wertebereichs",
-                                       "D: Tabelle E1, Spalte ID: keine Zahl",
-                                       "E: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
-                                       "F: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
-                                       "G: Tabelle E1, Spalte AKT: keine Zahl",
-                                       "G2: Tabelle E1, Spalte ID: die Nummer 5 kommt mehrfach vor",
-                                       "I: Tabelle E1, Spalte ID: außerhalb des Wertebereichs"}));
+    EXPECT_EQ(unreadable,
+              QStringList({"B: Tabelle E1, Spalte ID: keine ganze Zahl",
+                           "C: Tabelle E1, Spalte ID: außerhalb des Wertebereichs",
+                           "D: Tabelle E1, Spalte ID: keine Zahl",
+                           "E: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
+                           "F: Tabelle E1, Spalte ID: die Nummer 4 kommt mehrfach vor",
+                           "G: Tabelle E1, Spalte AKT: keine Zahl",
+                           "G2: Tabelle E1, Spalte ID: die Nummer 5 kommt mehrfach vor",
+                           "I: Tabelle E1, Spalte ID: außerhalb des Wertebereichs",
+                           "N3: Tabelle E1, Spalte ID: außerhalb des Wertebereichs",
+                           "NL: Tabelle E1, Spalte ID: Ein Wert fehlt",
+                           "S0: Tabelle E1, Spalte ID: die Nummer 0 gehört der Mehrfachauswertung"}));
+    EXPECT_TRUE(datasets.unreadableWith("s0"));
+    EXPECT_FALSE(datasets.readableWith("s0"));
 
     EXPECT_EQ(clsDATEN(project, "E2").ESPIDW, 1);
     EXPECT_EQ(newDatasetId(database), 7);
     activateDatasets(database, {6});
-    EXPECT_EQ(rows("SELECT KEN, AKT FROM E1"), "B,1; F,1; A,0; C,0; D,1; E,0; G,True; H,1; I,1; M,1; G2,0");
+    EXPECT_EQ(rows("SELECT KEN, AKT FROM E1"),
+              "B,1; F,1; A,0; C,0; D,1; E,0; G,True; H,1; I,1; M,1; G2,0; S0,1; N3,1; NL,1");
+    EXPECT_EQ(firstActiveDatasetId(database), 6);
+    // SQL takes the text as true, the lists cannot read it: the lists decide.
+    sql("UPDATE E1 SET AKT = '1x' WHERE KEN = 'A'");
     EXPECT_EQ(firstActiveDatasetId(database), 6);
     sql("DELETE FROM E1 WHERE ID <> 2.5");
     EXPECT_EQ(firstActiveDatasetId(database), seriesId);
+}
+
+TEST_F(DataAccess, ASeriesIsNeitherStoredNorDiscardedOverATestUnderItsId) {
+    sql("INSERT INTO E1 (ID, KEN, KOM) VALUES (0, 'SAND-4', 'von anderswo');"
+        "INSERT INTO G0 (ID, IDOBJEKT) VALUES (0, 11); INSERT INTO M1 (IDM) VALUES (1)");
+    const QString before = rows("SELECT * FROM E1") + rows("SELECT ID FROM G0") + rows("SELECT * FROM A1");
+    EXPECT_FALSE(seriesIdIsFree(database));
+    for (const auto& command : {discardSeries, provideSeries}) {
+        try {
+            command(database);
+            ADD_FAILURE() << "no refusal";
+        } catch (const Error& refusal) {
+            EXPECT_EQ(refusal.description(),
+                      "Der Datensatz SAND-4 steht unter der Nummer 0, die der Mehrfachauswertung gehört. "
+                      "Deshalb wird die Mehrfachauswertung weder verworfen noch gespeichert.");
+        }
+    }
+    EXPECT_EQ(rows("SELECT * FROM E1") + rows("SELECT ID FROM G0") + rows("SELECT * FROM A1"), before);
+    EXPECT_EQ(rows("SELECT IDM FROM M1"), "1");
+
+    sql("DELETE FROM E1");
+    provideSeries(database);
+    EXPECT_TRUE(seriesIdIsFree(database));
+    EXPECT_EQ(rows("SELECT ID, KEN, KOM FROM E1"), "0,M,Mehrfachauswertung");
 }
 
 TEST_F(DataAccess, EveryReadingNeedsANumberOfItsOwn) {
@@ -253,6 +290,12 @@ TEST_F(DataAccess, EveryReadingNeedsANumberOfItsOwn) {
             EXPECT_EQ(failure.description(), refusal) << numbers;
         }
     }
+
+    // In the middle of an English line the reason begins in lower case.
+    const test::ScopedLocale english("en_US");
+    sql("DELETE FROM E3; INSERT INTO E3 (ID, I1) VALUES (1, NULL)");
+    EXPECT_THAT([&] { requireReadingNumbers(database, 1); },
+                testing::ThrowsMessage<Error>(testing::StrEq("table E3, column I1: a value is missing")));
 }
 
 } // namespace
