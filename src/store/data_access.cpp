@@ -226,15 +226,18 @@ std::optional<clsDATEN::Span<Value>> clsDATEN::INDEXV(const Keys& keys) const {
 
 template <class T>
 std::vector<T> clsDATEN::listDatasets(const QString& column, bool onlyActive) const {
-    const QString sql = onlyActive ? "SELECT %1 FROM %2 WHERE AKT AND %3 <> 0 ORDER BY %3, rowid"
-                                   : "SELECT %1 FROM %2 WHERE %3 <> 0 ORDER BY KEN COLLATE LABEL, rowid";
+    // With the number of rows that have the id, which names a dataset only when it is one row's.
+    const QString sql = onlyActive ? "SELECT %1, %4 FROM %2 WHERE AKT AND %3 <> 0 ORDER BY %3, rowid"
+                                   : "SELECT %1, %4 FROM %2 WHERE %3 <> 0 ORDER BY KEN COLLATE LABEL, rowid";
+    const QString holders = "(SELECT count(*) FROM %1 AS same WHERE same.%2 = %1.%2)";
+    const QString table = quoted(ETABELLE), id = quoted(ESPID);
     std::vector<T> list;
-    database_->forEachRow(sql.arg(quoted(column), quoted(ETABELLE), quoted(ESPID)), {},
+    database_->forEachRow(sql.arg(quoted(column), table, id, holders.arg(table, id)), {},
                           [&](const Statement& row) {
                               if (isNull(row[0]))
                                   throw Error(ErrorNumber::Null);
                               if constexpr (std::is_same_v<T, int>)
-                                  list.push_back(datasetId(row[0]));
+                                  list.push_back(longKey(row[0], ETABELLE, ESPID, row.get<int>(1)));
                               else
                                   list.push_back(row.get<T>(0));
                           });
@@ -273,7 +276,7 @@ bool clsDATEN::IDKRIT(std::vector<int>& IDKR, const std::vector<Criterion>& crit
                         "SELECT ID FROM " + quoted(ETABELLE) + conditions + " ORDER BY " + order + "rowid");
         query.bind(parameters);
         while (query.next())
-            found.push_back(query.get<int>(0));
+            found.push_back(longKey(query[0], ETABELLE, "ID"));
     });
     if (!read || found.empty())
         return false;

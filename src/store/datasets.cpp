@@ -183,8 +183,9 @@ int firstActiveDatasetId(Database& project) {
     return active.empty() ? seriesId : active.front().ID;
 }
 
-int longKey(const Value& stored, const char* table, const char* column, int holders) {
-    const KeyColumn key{table, column, datasetIds.lowest, datasetIds.highest};
+int longKey(const Value& stored, const QString& table, const QString& column, int holders) {
+    const QByteArray tableName = table.toUtf8(), columnName = column.toUtf8();
+    const KeyColumn key{tableName.constData(), columnName.constData(), datasetIds.lowest, datasetIds.highest};
     const auto whole = static_cast<int>(key.whole(stored));
     if (holders > 1)
         throw key.shared(whole);

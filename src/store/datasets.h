@@ -61,7 +61,7 @@ int firstActiveDatasetId(Database& project);
 /// A stored key of a Long column, such as an id. Throws, with the reason for the user, unless it is a
 /// whole number that a Long holds, and one of a row of its own when `holders` rows have it: a
 /// rounded or shared key would name another row.
-int longKey(const Value& stored, const char* table, const char* column, int holders = 1);
+int longKey(const Value& stored, const QString& table, const QString& column, int holders = 1);
 /// A dataset id, as longKey.
 int datasetId(const Value& stored);
 /// The highest whole number of a Long key among the rows of these tables that meet `condition`, plus 1;

@@ -176,6 +176,31 @@ TEST_F(DataAccess, AnswersQuestionsAboutKeys) {
     EXPECT_EQ(ids, std::vector{5});
 }
 
+TEST_F(DataAccess, TheKeyQueriesGiveNoIdThatNamesNoRowForCertain) {
+    const clsDATEN datasets(project);
+    const auto failureOf = [](const auto& query) -> QString {
+        try {
+            query();
+        } catch (const Error& failure) {
+            return failure.description();
+        }
+        return "none";
+    };
+    for (const auto& [stored, refusal] :
+         {std::pair{"(2.5, 'B', 1)", "Tabelle E1, Spalte ID: keine ganze Zahl"},
+          {"(3, 'B', 1)", "Tabelle E1, Spalte ID: die Nummer 3 kommt mehrfach vor"}}) {
+        sql(QString("DELETE FROM E1; INSERT INTO E1 (ID, KEN, AKT) VALUES (3, 'A', 1), %1").arg(stored));
+        EXPECT_EQ(failureOf([&] { datasets.LID(true); }), refusal) << stored;
+        EXPECT_EQ(failureOf([&] { datasets.LID(false); }), refusal) << stored;
+    }
+
+    std::vector<int> ids{7};
+    sql("DELETE FROM A1; INSERT INTO A1 (ID, TAF) VALUES (2.5, 100)");
+    EXPECT_FALSE(clsDATEN(project, "A1").IDKRIT(ids, {{"TAF", 50, ">"}}));
+    EXPECT_EQ(prompts.take(), "Datenfehler: VB-Error: 13\nTabelle A1, Spalte ID: keine ganze Zahl");
+    EXPECT_EQ(ids, std::vector{7});
+}
+
 TEST_F(DataAccess, AFailureNeverAnswersSuccess) {
     clsDATEN data(project, "E1", 1);
     EXPECT_FALSE(data.EINFMDB("DORVEK"));
