@@ -10,6 +10,9 @@ constexpr Wording noneChosen{"Es gibt keinen aktuellen Datensatz!", "There is no
 constexpr Wording severalChosen{"Es kann nur ein aktueller Datensatz geöffnet werden!",
                                 "Only one file can be opened!"};
 constexpr Wording deletionWarning{"Datensatz %1 wird gelöscht!", "File %1 will be deleted!"};
+constexpr Wording unreadableHolder{
+    "Der Datensatz %1 kann nicht gelesen und deshalb nicht überschrieben werden:\n%2",
+    "The file %1 cannot be read and therefore cannot be overwritten:\n%2"};
 constexpr Wording overwriteQuestion{"Soll der vorhandene Datensatz %1 überschrieben werden?",
                                     "Do you want to overwrite the file %1?"};
 
@@ -78,9 +81,13 @@ void DatasetCommands::saveInput() {
     if (!input.confirmInput())
         return;
     const QString label = input.txtKEN->text();
-    const std::optional<Dataset> existing = findDataset(project_.cnnX, label);
-    if (existing && !project_.prompts.confirm(window_.stbMAIN.panel(Panel::SaveInput).text(),
-                                              project_.text(overwriteQuestion).arg(label)))
+    const QString title = window_.stbMAIN.panel(Panel::SaveInput).text();
+    const Datasets datasets = readDatasets(project_.cnnX);
+    // Labels stay unique, also beside a test that cannot be read and so cannot be overwritten.
+    if (const UnreadableDataset* holder = datasets.unreadableWith(label))
+        return project_.prompts.warn(title, project_.text(unreadableHolder).arg(holder->KEN, holder->reason));
+    const Dataset* existing = datasets.readableWith(label);
+    if (existing && !project_.prompts.confirm(title, project_.text(overwriteQuestion).arg(label)))
         return;
 
     const LongWork work;

@@ -46,7 +46,7 @@ void EvaluationCommands::updateMenu() {
     window_.menus.mnuMBERECHNEN->setEnabled(series);
     if (single)
         provideResultRow(project_.cnnX, active.front().ID);
-    if (series)
+    if (series && seriesIdIsFree(project_.cnnX)) // Otherwise the command says why it does not start.
         provideSeries(project_.cnnX);
 }
 

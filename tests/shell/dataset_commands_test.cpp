@@ -220,6 +220,50 @@ TEST_F(DatasetMenu, TheListsWriteNothingOverATestThatTheyCannotRead) {
     EXPECT_TRUE(prompts.take().startsWith("File/Select: VB-Error: 3000"));
 }
 
+TEST_F(DatasetMenu, ATestUnderTheSeriesIdIsNamedAndNoCommandTakesItsRowsForTheSeries) {
+    // As a tool that numbers from 0 leaves it, beside tests below 0 and without an id.
+    sql("DELETE FROM E1 WHERE ID = 0; DELETE FROM A1 WHERE ID = 0; DELETE FROM M1;"
+        "INSERT INTO E1 VALUES (0, 'SAND-4', NULL, 0), (-3, 'MINUS', NULL, 0), (NULL, 'OHNE', NULL, 0);"
+        "INSERT INTO E2 (ID, GER) VALUES (0, 'vier'); INSERT INTO A1 (ID, BONEU) VALUES (0, 0);"
+        "INSERT INTO G0 (ID, IDOBJEKT, XMAX) VALUES (0, 11, 7)");
+    const auto underZero = [&] {
+        QStringList all{rows("SELECT * FROM M1")};
+        for (const char* table : datasetTables)
+            all << rows(QString("SELECT * FROM %1 WHERE ID = 0 ORDER BY rowid").arg(table));
+        return all.join('\n');
+    };
+    const QString before = underZero();
+    const QString refusal = "VB-Error: 5\nDer Datensatz SAND-4 steht unter der Nummer 0, die der "
+                            "Mehrfachauswertung gehört. Deshalb wird die Mehrfachauswertung weder verworfen "
+                            "noch gespeichert.";
+
+    choose(menus().mnuAUSWAHL, {"A7", "B1"});
+    EXPECT_EQ(prompts.take(),
+              "Datei/Auswahl: Diese Datensätze können nicht gelesen werden und stehen deshalb "
+              "nicht in der Liste:\nMINUS: Tabelle E1, Spalte ID: außerhalb des Wertebereichs\n"
+              "OHNE: Tabelle E1, Spalte ID: Ein Wert fehlt\n"
+              "SAND-4: Tabelle E1, Spalte ID: die Nummer 0 gehört der Mehrfachauswertung | "
+              "&Auswahl: " +
+                  refusal);
+    EXPECT_EQ(underZero(), before);
+
+    emit menus().mnuAUSWERTEN->aboutToShow();
+    ASSERT_TRUE(menus().mnuMBERECHNEN->isEnabled());
+    menus().mnuMBERECHNEN->trigger();
+    EXPECT_EQ(prompts.take(), "&MBerechnen: " + refusal);
+    EXPECT_EQ(underZero(), before);
+
+    // Its label is taken, and the test cannot be overwritten.
+    menus().mnuNEU->trigger();
+    saveAs("sand-4");
+    EXPECT_EQ(prompts.take(), "OK: Der Datensatz SAND-4 kann nicht gelesen und deshalb nicht "
+                              "überschrieben werden:\nTabelle E1, Spalte ID: die Nummer 0 gehört der "
+                              "Mehrfachauswertung");
+    EXPECT_TRUE(inputIsOpen());
+    EXPECT_EQ(rows("SELECT count(*) FROM E1 WHERE KEN LIKE 'sand-4'"), "1");
+    EXPECT_EQ(underZero(), before);
+}
+
 /// The sample project with SAND-1 to SAND-3 evaluated as a series, whose peak line was moved by hand.
 class EvaluatedSeries : public test::ProgramFixture {
 protected:

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "program_fixture.h"
 #include "shell/page_navigator.h"
+#include "store/schema.h"
 #include "support/full_disk.h"
 
 #include <QApplication>
@@ -81,6 +82,33 @@ TEST_F(Pages, AMovedPointCountsAtTheNextCalculationAndARecalculationUndoesIt) {
     EXPECT_EQ(result("TAF, BONEU"), peak + ",0");
     EXPECT_EQ(window().loaded<ResultPage>().size(), 2);
     EXPECT_EQ(prompts.take(), "");
+}
+
+TEST_F(Pages, EveryCommandTakesTheActiveTestThatTheListsShow) {
+    // SAND-1, active by a mark that SQL takes as true but the lists cannot read, or stored under -3.
+    QString moved;
+    for (const char* table : datasetTables)
+        moved += QString("UPDATE %1 SET ID = -3 WHERE ID = 1;").arg(table);
+    for (const auto& [change, other] : {std::pair{QString("UPDATE E1 SET AKT = '1x' WHERE ID = 1"), "ID = 1"},
+                                        {moved + "UPDATE E1 SET AKT = 1 WHERE ID = -3", "ID = -3"}}) {
+        sql(change + "; UPDATE E1 SET AKT = 1 WHERE ID = 2");
+        window().DATENSATZANZEIGEN();
+        const auto untouched = [&] {
+            QStringList all;
+            for (const char* table : datasetTables)
+                all << rows(QString("SELECT * FROM %1 WHERE %2 ORDER BY rowid").arg(table, other));
+            return all.join('\n');
+        };
+        const QString before = untouched();
+        for (QAction* command : {menus().mnuNEUBERECHNEN, menus().mnuBERECHNEN}) {
+            choose(command);
+            EXPECT_EQ(prompts.take(), "") << other;
+            EXPECT_EQ(inFront(), "mdiSEITE1") << other;
+        }
+        EXPECT_EQ(rows("SELECT BONEU FROM A1 WHERE ID = 2"), "0") << other;
+        EXPECT_EQ(window().stbMAIN.datasetText(), "SAND-2") << other;
+        EXPECT_EQ(untouched(), before) << other;
+    }
 }
 
 TEST_F(Pages, AFailedCalculationOrFirstPageLeavesTheTestUnevaluated) {
