@@ -226,14 +226,17 @@ std::optional<clsDATEN::Span<Value>> clsDATEN::INDEXV(const Keys& keys) const {
 
 template <class T>
 std::vector<T> clsDATEN::listDatasets(const QString& column, bool onlyActive) const {
-    // With the number of rows that have the id, which names a dataset only when it is one row's.
-    const QString sql = onlyActive ? "SELECT %1, %4 FROM %2 WHERE AKT AND %3 <> 0 ORDER BY %3, rowid"
+    // With the number of rows that have the id, which names a dataset only when it is one row's, and
+    // the mark, which SQL would take as true for the text '1x'.
+    const QString sql = onlyActive ? "SELECT %1, %4, AKT FROM %2 WHERE %3 <> 0 ORDER BY %3, rowid"
                                    : "SELECT %1, %4 FROM %2 WHERE %3 <> 0 ORDER BY KEN COLLATE LABEL, rowid";
     const QString holders = "(SELECT count(*) FROM %1 AS same WHERE same.%2 = %1.%2)";
     const QString table = quoted(ETABELLE), id = quoted(ESPID);
     std::vector<T> list;
     database_->forEachRow(sql.arg(quoted(column), table, id, holders.arg(table, id)), {},
                           [&](const Statement& row) {
+                              if (onlyActive && !row.get<bool>(2))
+                                  return;
                               if (isNull(row[0]))
                                   throw Error(ErrorNumber::Null);
                               if constexpr (std::is_same_v<T, int>)

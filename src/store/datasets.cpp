@@ -280,7 +280,9 @@ void discardSeries(Database& project) {
 }
 
 bool isEvaluated(Database& project, int id) {
-    return valueAs<bool>(project.scalar("SELECT NOT BONEU FROM A1 WHERE ID = ? ORDER BY rowid", {id}));
+    // Only a mark that is false for certain: SQL would take the text 'abc' as false too.
+    const Value mark = project.scalar("SELECT BONEU FROM A1 WHERE ID = ? ORDER BY rowid", {id});
+    return mark == Value(std::int64_t{0});
 }
 
 void provideResultRow(Database& project, int id) {

@@ -193,6 +193,8 @@ TEST_F(DataAccess, TheKeyQueriesGiveNoIdThatNamesNoRowForCertain) {
         EXPECT_EQ(failureOf([&] { datasets.LID(true); }), refusal) << stored;
         EXPECT_EQ(failureOf([&] { datasets.LID(false); }), refusal) << stored;
     }
+    sql("DELETE FROM E1; INSERT INTO E1 (ID, KEN, AKT) VALUES (3, 'A', '1x')");
+    EXPECT_EQ(failureOf([&] { datasets.LID(true); }), "Typen unverträglich: 1x");
 
     std::vector<int> ids{7};
     sql("DELETE FROM A1; INSERT INTO A1 (ID, TAF) VALUES (2.5, 100)");
@@ -225,6 +227,15 @@ TEST_F(DataAccess, ANewDatasetStartsCleanAndAChoiceOfTestsKeepsTheSeries) {
     activateDatasets(database, {7, 4});
     EXPECT_TRUE(isEvaluated(database, seriesId));
     EXPECT_EQ(rows("SELECT ID, AKT FROM E1 UNION ALL SELECT IDM, 0 FROM M1"), "0,0; 3,0; 7,1; 4,1; 1,0");
+}
+
+TEST_F(DataAccess, ATestIsEvaluatedOnlyByAMarkThatIsFalseForCertain) {
+    for (const auto& [mark, evaluated] :
+         {std::pair{"0", true}, {"1", false}, {"'abc'", false}, {"'1x'", false}, {"0.5", false}}) {
+        sql(QString("DELETE FROM A1; INSERT INTO A1 (ID, BONEU) VALUES (1, %1)").arg(mark));
+        EXPECT_EQ(isEvaluated(database, 1), evaluated) << mark;
+    }
+    EXPECT_FALSE(isEvaluated(database, 2));
 }
 
 TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
