@@ -230,8 +230,9 @@ TEST_F(Exchange, ExportsBesideTestsThatCannotBeReadAndOverNoneOfThem) {
     addDataset(database, 1, "NEU");
     addDataset(database, 2, "X");
     addDataset(database, 3.5, "KAPUTT");
+    addDataset(database, 4, "minus");
     addDataset(other, 2, "ALT");
-    other.execute("INSERT INTO E1 (ID, KEN) VALUES ('1,5', 'TEXT'), (2.5, 'x')");
+    other.execute("INSERT INTO E1 (ID, KEN) VALUES ('1,5', 'TEXT'), (2.5, 'x'), (-3, 'MINUS'), (0, 'NULL')");
     const QString kept = contents(other, 2);
     frmEXPIMP dialog(project, nullptr);
     dialog.chooseFolder(folder.filePath(otherName));
@@ -240,11 +241,13 @@ TEST_F(Exchange, ExportsBesideTestsThatCannotBeReadAndOverNoneOfThem) {
     dialog.lstEIGEN->selectAll();
     dialog.cmdEXPORT->click();
 
-    EXPECT_EQ(dialog.lblSTATUS->text(), "Kopiert: 1 von 3");
-    EXPECT_EQ(prompts.take(), "Export/Import: Im Zielprojekt schon vorhanden und deshalb nicht kopiert:\nX | "
-                              "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
-                              "KAPUTT: Tabelle E1, Spalte ID: keine ganze Zahl");
-    EXPECT_EQ(dump(other, "SELECT quote(ID), KEN FROM E1"), "2,ALT; '1,5',TEXT; 2.5,x; 3,NEU");
+    EXPECT_EQ(dialog.lblSTATUS->text(), "Kopiert: 1 von 4");
+    EXPECT_EQ(prompts.take(),
+              "Export/Import: Im Zielprojekt schon vorhanden und deshalb nicht kopiert:\nminus, X | "
+              "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
+              "KAPUTT: Tabelle E1, Spalte ID: keine ganze Zahl");
+    EXPECT_EQ(dump(other, "SELECT quote(ID), KEN FROM E1"),
+              "2,ALT; '1,5',TEXT; 2.5,x; -3,MINUS; 0,NULL; 3,NEU");
     EXPECT_EQ(contents(other, 2), kept);
     EXPECT_EQ(contents(other, 3), contents(database, 1));
 }
