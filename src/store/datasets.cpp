@@ -198,9 +198,11 @@ int datasetId(const Value& stored) {
 
 int nextLongKey(Database& database, const QStringList& tables, const QString& column,
                 const QString& condition, Database::Parameters parameters) {
+    // Down the key's index from the top, so that a table of readings is not read whole.
     const QString highestOfTable =
-        "SELECT max(%1) AS highest FROM %2 WHERE %1 <= %3 AND (%4)"
-        " AND (typeof(%1) = 'integer' OR (typeof(%1) = 'real' AND %1 = round(%1)))";
+        "SELECT (SELECT %1 FROM %2 WHERE %1 <= %3 AND (%4)"
+        " AND (typeof(%1) = 'integer' OR (typeof(%1) = 'real' AND %1 = round(%1))) ORDER BY %1 DESC LIMIT 1)"
+        " AS highest";
     QStringList highest;
     for (const QString& table : tables)
         highest << highestOfTable.arg(quoted(column), quoted(table)).arg(datasetIds.highest).arg(condition);
