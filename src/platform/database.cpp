@@ -26,13 +26,24 @@ Error damaged(const QString& path) {
     return {ErrorNumber::Database, text.in(localeLanguage()) + path};
 }
 
+/// SQLite opens no file whose path, and the name of its journal beside it, would not fit its buffer.
+bool isTooLongForSQLite(const QString& path) {
+    constexpr qsizetype journalEnding = 8; // "-journal"
+    const QFileInfo file(path);
+    const QString resolved = file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+    return QFile::encodeName(resolved).size() + journalEnding > sqlite3_vfs_find(nullptr)->mxPathname;
+}
+
 Error translated(const SQLite::Exception& failure, const QString& path) {
     switch (failure.getErrorCode() & 0xff) {
     case SQLITE_FULL:
         return Error::about(ErrorNumber::DiskFull, path);
+    case SQLITE_CANTOPEN:
+        if (isTooLongForSQLite(path))
+            return nameTooLong(path);
+        [[fallthrough]];
     case SQLITE_PERM:
     case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
         return Error::about(ErrorNumber::AccessDenied, path);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:

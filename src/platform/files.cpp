@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/error.h"
+#include "platform/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@ namespace {
 
 /// Throws what the last system call reported about a file.
 [[noreturn]] void fail(const QString& path) {
+    if (errno == ENAMETOOLONG)
+        throw nameTooLong(path);
     const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
     const bool missing = errno == ENOENT || errno == ENOTDIR;
     throw Error::about(full      ? ErrorNumber::DiskFull
@@ -52,8 +55,7 @@ void replaceByBlocks(const QString& path, const std::function<QByteArray()>& nex
 
 void openForReading(QFile& file) {
     if (!file.open(QIODevice::ReadOnly))
-        throw Error::about(file.exists() ? ErrorNumber::AccessDenied : ErrorNumber::FileNotFound,
-                           file.fileName());
+        fail(file.fileName());
 }
 
 QByteArray checked(const QFile& file, QByteArray read) {
@@ -63,6 +65,11 @@ QByteArray checked(const QFile& file, QByteArray read) {
 }
 
 } // namespace
+
+Error nameTooLong(const QString& path) {
+    const Wording text{"Dateiname zu lang: ", "File name too long: "};
+    return {ErrorNumber::InvalidArgument, text.in(localeLanguage()) + path};
+}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

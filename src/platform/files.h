@@ -3,8 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-/// Reading and replacing whole files. Failures are FileNotFound, AccessDenied or DiskFull.
+/// Reading and replacing whole files. Failures are FileNotFound, AccessDenied, DiskFull, or the one of
+/// nameTooLong.
 namespace ostralim {
+
+class Error;
+
+/// The failure of a path that is longer than the file system, or what opens the file, can take.
+Error nameTooLong(const QString& path);
 
 QByteArray readFile(const QString& path);
 
