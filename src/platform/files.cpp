@@ -42,6 +42,7 @@ bool sync(const QString& path) {
 /// Replaces a file by the blocks that `next` gives until it gives an empty one.
 void replaceByBlocks(const QString& path, const std::function<QByteArray()>& next) {
     QSaveFile file(path);
+    errno = 0; // Where Qt refuses by itself, such as a folder, an earlier call's errno must not speak.
     if (!file.open(QIODevice::WriteOnly))
         fail(path);
     // QSaveFile::commit() alone would put a truncated file in place on a full disk and report success.
@@ -54,6 +55,7 @@ void replaceByBlocks(const QString& path, const std::function<QByteArray()>& nex
 }
 
 void openForReading(QFile& file) {
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         fail(file.fileName());
 }

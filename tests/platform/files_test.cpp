@@ -65,6 +65,11 @@ TEST(Files, NameTheRealReasonOfAFailure) {
          ErrorNumber::InvalidArgument, "Dateiname zu lang", "File name too long"},
         {"reading, name too long", readFile, longName, ErrorNumber::InvalidArgument, "Dateiname zu lang",
          "File name too long"},
+        // Qt refuses this by itself: the reason of the failure before must not be given again.
+        {"reading a folder", readFile, locked, ErrorNumber::AccessDenied, "Zugriff verweigert",
+         "Access denied"},
+        {"writing a folder", [&](const QString& path) { replaceFile(path, "x"); }, locked,
+         ErrorNumber::AccessDenied, "Zugriff verweigert", "Access denied"},
         {"file in a missing folder", [](const QString& path) { replaceFile(path, "x"); }, missing,
          ErrorNumber::FileNotFound, "Datei nicht gefunden", "File not found"},
         {"reading a missing file", readFile, missing, ErrorNumber::FileNotFound, "Datei nicht gefunden",
