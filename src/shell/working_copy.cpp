@@ -6,13 +6,38 @@
 #include "store/schema.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace ostralim {
 namespace {
 
 QString ownFile(const QString& folder, const QString& ending) {
     return folder + '/' + product::shortName + ending;
+}
+
+QString fingerprint(const QByteArray& text) {
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+/// The file that a save replaces: the project database, or the file that it links to.
+QString replacedFile(const QString& projectFile) {
+    const QFileInfo file(projectFile);
+    return file.exists() ? file.canonicalFilePath() : projectFile;
+}
+
+/// Removes a draft that a killed save left, and the temporary copies that QSaveFile names after it where
+/// the file system has no unnamed files.
+void removeDrafts(const QString& draft) {
+    const QFileInfo file(draft);
+    const QRegularExpression ours("^" + QRegularExpression::escape(file.fileName()) +
+                                  "(\\.[A-Za-z0-9]{6})?$");
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (ours.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
 }
 
 /// Makes a database stand alone before it is moved, replaced or deleted. The journal of an interrupted
@@ -45,6 +70,11 @@ WorkingCopy::WorkingCopy(const QString& userFolder, const QString& projectFolder
 
 QString WorkingCopy::scratchPath() const {
     return ownFile(folder_, "TEMP.mdb");
+}
+
+QString WorkingCopy::draftPath() const {
+    return replacedFile(projectFile_) + '.' + fingerprint(QFileInfo(path_).absoluteFilePath().toUtf8()) +
+           ".new";
 }
 
 bool WorkingCopy::lock() {
@@ -86,7 +116,22 @@ void WorkingCopy::fetch() {
 
 void WorkingCopy::save() const {
     settleJournal(projectFile_);
-    copyFile(path_, projectFile_);
+    // QSaveFile names its temporary copy after the file and six letters, as in TQB.mdb.backup: what a
+    // killed save left could not be told from a user's copy. The draft is this copy's own, so no one else
+    // leaves it or writes it while this copy is locked. Removing it never holds the save up.
+    const QString draft = draftPath();
+    removeDrafts(draft);
+    QFile::remove(scratchPath());
+
+    // As QSaveFile would: through a link, refusing a read-only file, keeping its permissions.
+    const QFileInfo project(replacedFile(projectFile_));
+    if (project.exists() && !project.isWritable())
+        throw Error::about(ErrorNumber::AccessDenied, projectFile_);
+    copyFile(path_, draft);
+    const auto tidy = qScopeGuard([&] { QFile::remove(draft); });
+    if (project.exists())
+        QFile::setPermissions(draft, project.permissions());
+    moveFile(draft, project.filePath());
 }
 
 void WorkingCopy::remove() {
@@ -95,8 +140,7 @@ void WorkingCopy::remove() {
 }
 
 QString WorkingCopy::setAsidePath(const QByteArray& origin) const {
-    return ownFile(
-        folder_, '-' + QCryptographicHash::hash(origin, QCryptographicHash::Sha1).toHex().left(16) + ".mdb");
+    return ownFile(folder_, '-' + fingerprint(origin) + ".mdb");
 }
 
 } // namespace ostralim

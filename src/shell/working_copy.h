@@ -17,6 +17,9 @@ public:
     const QString& XMDBPFAD() const { return path_; }
     /// The scratch file of a compaction.
     QString scratchPath() const;
+    /// Where a save puts the project's new contents until they are whole: beside the project database,
+    /// under a name that this copy alone gives, so that what a killed save left is known for certain.
+    QString draftPath() const;
 
     /// Claims the copy for this run; false while another run has it.
     bool lock();
@@ -24,7 +27,8 @@ public:
     bool findLeftover();
     /// Starts from the project database, which must be whole and have every table and column.
     void fetch();
-    /// Replaces the project database by the copy, atomically.
+    /// Replaces the project database by the copy, atomically. First it removes what a killed save or
+    /// compaction of this copy left.
     void save() const;
     void remove();
 

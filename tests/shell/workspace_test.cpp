@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "program_fixture.h"
 #include "support/full_disk.h"
+#include "support/without_root.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -212,6 +213,81 @@ TEST_F(Lifecycle, AFullDiskKeepsTheOldProjectTheChangesAndTheWindow) {
     menus().mnuSPEICHERN->trigger();
     EXPECT_EQ(savedLabels(), "A");
     EXPECT_FALSE(window().workspace().hasUnsavedChanges());
+}
+
+TEST_F(Lifecycle, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse) {
+    start();
+    addDataset("A");
+    const WorkingCopy& copy = window().workspace().workingCopy();
+    // A killed save leaves the whole draft, or the temporary copy of it that QSaveFile names where the
+    // file system has no unnamed files; a killed compaction leaves its scratch file.
+    const QString draft = copy.draftPath();
+    const QStringList leftovers{draft, draft + ".AbCdEf", copy.scratchPath()};
+    // The user's files, one named as QSaveFile names its copies, and the draft of another user's save.
+    const QString project = projectFile();
+    const QStringList kept{
+        project + ".backup",
+        project + ".AbCdEf",
+        project + ".new",
+        draft + ".AbCdE",
+        draft + ".1",
+        QFileInfo(draft).dir().filePath("Kopie-" + QFileInfo(draft).fileName()),
+        WorkingCopy(folder.filePath("BENUTZER/OTHER"), QFileInfo(project).path()).draftPath()};
+    const QByteArray whole = readFile(workingCopy());
+    for (const QString& path : leftovers + kept)
+        replaceFile(path, whole);
+
+    menus().mnuSPEICHERN->trigger();
+    EXPECT_EQ(boxes(), "");
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path;
+    for (const QString& path : kept)
+        EXPECT_EQ(readFile(path), whole) << path;
+    EXPECT_EQ(savedLabels(), "A");
+    Database(project).requireIntact();
+}
+
+TEST_F(Lifecycle, ASaveThatFailsAfterWritingLeavesNoDraft) {
+    start();
+    addDataset("A");
+    removeFile(projectFile());
+    makeFolder(projectFile()); // The new contents cannot get its name.
+    menus().mnuSPEICHERN->trigger();
+    EXPECT_THAT(boxes(), HasSubstr("&Speichern: VB-Error: "));
+    EXPECT_EQ(QDir(QFileInfo(projectFile()).path()).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(window().workspace().hasUnsavedChanges());
+}
+
+TEST_F(Lifecycle, ASaveKeepsTheProjectFilesPermissionsAndLinksAndRefusesAReadOnlyOne) {
+    start();
+    const QString project = projectFile();
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    addDataset("A");
+    menus().mnuSPEICHERN->trigger();
+    const QFile::Permissions ofThisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(project) & ~ofThisUser,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+    const QString elsewhere = folder.filePath("elsewhere.mdb");
+    moveFile(project, elsewhere);
+    QFile::link(elsewhere, project);
+    addDataset("B");
+    menus().mnuSPEICHERN->trigger();
+    EXPECT_EQ(QFileInfo(project).symLinkTarget(), elsewhere);
+    EXPECT_EQ(rowsOf(elsewhere, "SELECT KEN FROM E1 ORDER BY rowid"), "A; B");
+
+    // Others may read the working copy and write into the project's folder, but not the project file.
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther);
+    QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::ReadOther);
+    QFile::setPermissions(QFileInfo(project).path(), QFile::Permissions(0x7777));
+    const QByteArray before = readFile(elsewhere);
+    addDataset("C");
+    {
+        const test::WithoutRoot bound;
+        menus().mnuSPEICHERN->trigger();
+    }
+    EXPECT_EQ(boxes(), "&Speichern: VB-Error: 70\nZugriff verweigert: " + project.toStdString());
+    EXPECT_EQ(readFile(elsewhere), before);
 }
 
 TEST_F(Lifecycle, OffersToCompactALargeCopyAndGoesOnWorking) {
