@@ -3,6 +3,7 @@
 #include "plot/diagram.h"
 #include "plot/geometry.h"
 #include "store/data_access.h"
+#include "store/datasets.h"
 
 #include <map>
 
@@ -29,6 +30,11 @@ public:
             return static_cast<T>(get<std::int16_t>(column));
         else
             return valueAs<T>(values_.at(column));
+    }
+
+    /// A number that names rows of another table. Only a whole one names them for certain.
+    int key(const char* table, const char* column) const {
+        return longKey(values_.at(column), table, column);
     }
 
     QColor colour() const { return paletteColour(get<PaletteColour>("FB")); }
@@ -62,7 +68,7 @@ void drawPolyline(clsGRAFIK& diagram, const StoredRow& row) {
     points.ESPK1 = "KEN";
     points.ESPK1W = drawnPoint;
     std::vector<float> X, Y;
-    points.DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"LFDNR", row.get<int>("LFDNR")}, "PKTNR"})
+    points.DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"LFDNR", row.key("G2_1", "LFDNR")}, "PKTNR"})
         .read({"PX", "PY"}, [&](Row point) {
             X.push_back(valueAs<float>(point[0]));
             Y.push_back(valueAs<float>(point[1]));

@@ -156,6 +156,28 @@ TEST_F(Pictures, OnlyAPictureWithoutSettingsStartsFromItsDefaults) {
               "40,150,9; 40,0.3,7");
 }
 
+TEST_F(Pictures, AStoredPolylineWhoseNumberIsNotWholeDrawsNoPointsAndItsBoxNamesTheColumn) {
+    // Polylines 1 and 2 with their points; then 2 is numbered 2.5, which names no points.
+    sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX, PY) VALUES (7, 11, 1, 0, 'W', 1, 10),"
+        " (7, 11, 1, 1, 'W', 2, 20), (7, 11, 2, 0, 'W', 5, 50), (7, 11, 2, 1, 'W', 6, 60);"
+        "INSERT INTO G2_1 (ID, IDOBJEKT, KEN, LFDNR) VALUES (7, 11, 0, 1)");
+    ASSERT_TRUE(calculate());
+    const QString first = paths(picture(11));
+    sql("INSERT INTO G2_1 (ID, IDOBJEKT, KEN, LFDNR) VALUES (7, 11, 0, 2)");
+    ASSERT_TRUE(calculate());
+    ASSERT_NE(paths(picture(11)), first);
+    EXPECT_EQ(prompts.take(), "");
+
+    sql("UPDATE G2_1 SET LFDNR = 2.5 WHERE LFDNR = 2");
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(paths(picture(11)), first);
+    EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:13\nTabelle G2_1, Spalte LFDNR: keine ganze Zahl");
+    const ScopedLocale english("en_US");
+    ASSERT_TRUE(calculate());
+    EXPECT_EQ(paths(picture(11)), first);
+    EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:13\ntable G2_1, column LFDNR: not a whole number");
+}
+
 TEST_F(Pictures, AFailedReadEndsTheLoadingWithOneBox) {
     for (const char* damage : {"DROP TABLE G1", "DROP TABLE G2_2", "DROP TABLE E2"}) {
         sql(damage);
