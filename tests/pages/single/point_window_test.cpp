@@ -184,6 +184,23 @@ TEST_F(PointWindow, ACurveThatIsNotStoredGivesOneBox) {
     EXPECT_TRUE(prompts.take().startsWith("Vollbild: VB-Fehler:9\n"));
 }
 
+// Rounded, 2.5 would have listed the polygons up to 2 as if it were one of them, and drawn polygon 0.
+TEST_F(PointWindow, APolygonNumberThatIsNotWholeCostsTheListAsATextDoes) {
+    sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, PX, PY, KEN)"
+        "  VALUES (7, 11, 2, 0, 0, 0, 'V'), (7, 11, 2, 1, 2, 40, 'V'), (7, 11, 3, 0, 0, 0, 'V')");
+    for (const char* number : {"2.5", "'x'"}) {
+        sql(QString("UPDATE G2_2 SET LFDNR = %1 WHERE LFDNR = 3 OR typeof(LFDNR) <> 'integer'").arg(number));
+        ASSERT_TRUE(calculate());
+        doubleClick({50, 60});
+        EXPECT_EQ(host.front->objectName(), "mdiCHARPKT");
+        ASSERT_EQ(prompts.shown.size(), 1) << number;
+        EXPECT_TRUE(prompts.take().startsWith("Index: VB-Error: 13\n")) << number;
+        EXPECT_EQ(control<QComboBox>("cboPOLYNR").count(), 0) << number;
+        EXPECT_EQ(paths(sheet().drawing()), "") << number;
+        EXPECT_EQ(crosshair(), " ") << number;
+    }
+}
+
 TEST_F(PointWindow, ThereIsOnlyOneAndItsPanelCanBeDragged) {
     open(11);
     ChildWindow* window = host.front;
