@@ -107,17 +107,25 @@ std::optional<ShearCurve> readShearCurve(const Project& project, int id) {
     return curve;
 }
 
-ShearCurve readCurveToPeak(const Project& project, int id) {
-    int peak = 0;
-    const auto keepPeak = [&](Row row) { peak = std::max<int>(valueAs<std::int16_t>(row[0]), 0); };
-    clsDATEN(project, "G1", id).DT(pointAt(shearStressPicture, point::Peak)).read({"IPKT"}, keepPeak, 1);
+std::optional<ShearCurve> readCurveToPeak(const Project& project, int id) {
+    std::optional<int> peak;
+    const auto keepPeak = [&](Row row) {
+        if (!peak)
+            peak = std::max<int>(valueAs<std::int16_t>(row[0]), 0);
+    };
+    if (!clsDATEN(project, "G1", id).readRows({"IPKT"}, keepPeak, pointAt(shearStressPicture, point::Peak)))
+        return std::nullopt;
 
+    // The points after the peak are not taken, and so cannot fail.
     ShearCurve curve;
     const auto keepPoint = [&](Row row) {
+        if (std::ssize(curve.displacement) > peak.value_or(0))
+            return;
         curve.displacement.push_back(valueAs<float>(row[0]));
         curve.shearStress.push_back(valueAs<float>(row[1]));
     };
-    clsDATEN(project, "G2_2", id).DT(curveOf(shearStressPicture)).read({"PX", "PY"}, keepPoint, peak + 1);
+    if (!clsDATEN(project, "G2_2", id).readRows({"PX", "PY"}, keepPoint, curveOf(shearStressPicture)))
+        return std::nullopt;
     return curve;
 }
 

@@ -13,9 +13,8 @@ inline constexpr int heavePicture = 13;
 std::optional<Results> readResults(const Project& project, int id);
 /// The series of the curve all have the same length.
 std::optional<ShearCurve> readShearCurve(const Project& project, int id);
-/// The curve up to the point of the shear strength, with displacement and shear stress only. Unlike the
-/// other readers it throws its failures.
-ShearCurve readCurveToPeak(const Project& project, int id);
+/// The curve up to the point of the shear strength, with displacement and shear stress only.
+std::optional<ShearCurve> readCurveToPeak(const Project& project, int id);
 /// The points of a picture, each at the place of its LFDNR (see namespace point).
 std::optional<CharacteristicPoints> readCharacteristicPoints(const Project& project, int id, int picture);
 

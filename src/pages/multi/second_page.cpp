@@ -12,7 +12,10 @@ bool mdiMSEITE2::prepare() {
     project().progress.setValue(32);
     tests_.clear();
     for (int number = 0; const SeriesTest& test : series().tests) {
-        tests_.push_back({test.VART, test.results, readCurveToPeak(project(), test.ID), number++});
+        auto curve = readCurveToPeak(project(), test.ID);
+        if (!curve)
+            return false;
+        tests_.push_back({test.VART, test.results, std::move(*curve), number++});
         project().progress.keepAlive();
     }
     project().progress.setValue(34);

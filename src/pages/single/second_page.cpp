@@ -14,7 +14,10 @@ bool mdiSEITE2::load() {
     if (!stored)
         return false;
     progress.setValue(51);
-    plotted_ = {VART, *stored, readCurveToPeak(project(), ID)};
+    auto curve = readCurveToPeak(project(), ID);
+    if (!curve)
+        return false;
+    plotted_ = {VART, *stored, std::move(*curve)};
     progress.setValue(52);
     drawPage(ID, BONEU,
              secondPagePictures({&plotted_, 1}, styles::secondPageDialog("frmKONTEXT2"),

@@ -114,6 +114,15 @@ TEST_F(SeriesPages, PageTwoLeavesOutWhatATestLacks) {
         EXPECT_EQ(labels(picture(number)), shown) << number;
 }
 
+// Rounded, test B's curve would have ended at reading 2, short of its peak at reading 4.
+TEST_F(SeriesPages, PageTwoEndsTheLoadingAtAPeakWhoseReadingNumberIsNotWhole) {
+    sql("UPDATE G1 SET IPKT = 2.5 WHERE ID = 2");
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(prompts.take(),
+              "Datenfehler: Werte der Spalte IPKT der Tabelle G1 können nicht aus der Spalte IPKT "
+              "eingelesen werden!\nVB-Error: 13\nTypen unverträglich: 2,5");
+}
+
 TEST_F(SeriesPages, EqualTestsKeepTheirLabelsApart) {
     addTest("D", 200, 125, 98);
     ASSERT_TRUE(calculate());

@@ -178,6 +178,16 @@ TEST_F(Pictures, AStoredPolylineWhoseNumberIsNotWholeDrawsNoPointsAndItsBoxNames
     EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:13\ntable G2_1, column LFDNR: not a whole number");
 }
 
+// Rounded, the peak would have been taken at reading 2, and its results stored.
+TEST_F(Pictures, APeakWhoseReadingNumberIsNotWholeIsNotEvaluatedAndItsBoxNamesTheColumn) {
+    sql("UPDATE G1 SET IPKT = 2.5 WHERE IDOBJEKT = 11 AND LFDNR = 0");
+    EXPECT_FALSE(calculate());
+    EXPECT_EQ(prompts.take(),
+              "Datenfehler: Werte der Spalte IPKT der Tabelle G1 können nicht aus der Spalte IPKT "
+              "eingelesen werden!\nVB-Error: 13\nTypen unverträglich: 2,5");
+    EXPECT_EQ(rows("SELECT TAF, SIF, BONEU FROM A1"), ",,1");
+}
+
 TEST_F(Pictures, AFailedReadEndsTheLoadingWithOneBox) {
     for (const char* damage : {"DROP TABLE G1", "DROP TABLE G2_2", "DROP TABLE E2"}) {
         sql(damage);

@@ -201,6 +201,23 @@ TEST_F(PointWindow, APolygonNumberThatIsNotWholeCostsTheListAsATextDoes) {
     }
 }
 
+// Rounded, the peak would have stood at reading 2, and a move would have been stored over 2.5.
+TEST_F(PointWindow, APointWhoseReadingNumberIsNotWholeStandsAtNoReading) {
+    ASSERT_TRUE(calculate());
+    sql("UPDATE G1 SET IPKT = 2.5 WHERE IDOBJEKT = 11 AND LFDNR = 0");
+    doubleClick({50, 60});
+    EXPECT_EQ(host.front->objectName(), "mdiCHARPKT");
+    EXPECT_EQ(prompts.take(), "Datenfehler: Werte der Spalte IPKT der Tabelle G1 können nicht aus der "
+                              "Spalte IPKT eingelesen werden!\nVB-Error: 13\nTypen unverträglich: 2,5");
+    EXPECT_EQ(control<QComboBox>("cboCHARPKT").count(), 0);
+    EXPECT_EQ(crosshair(), " ");
+    dragTo(2.0 / 12, 100.0 / 150);
+    press("cmdUEBERNEHMEN");
+    EXPECT_EQ(storedPoint(0), "2.5,3,120");
+    EXPECT_EQ(crosshair(), " ");
+    EXPECT_EQ(prompts.take(), "TQB: Fehler in der Koordinateneingabe");
+}
+
 TEST_F(PointWindow, ThereIsOnlyOneAndItsPanelCanBeDragged) {
     open(11);
     ChildWindow* window = host.front;
