@@ -110,6 +110,15 @@ TEST_F(PointWindow, AnotherPolygonIsDrawnUnderTheCrosshairAsItStood) {
     EXPECT_EQ(storedPoint(0), "1,3.4996,50");
     EXPECT_EQ(paths(sheet().drawing()), unread);
     EXPECT_EQ(prompts.take(), "");
+
+    // No crosshair stands: a readable polygon chosen again shows the chosen point, the peak at reading 1,
+    // in the mean of readings 0 and 1. The mouse moves it to the mean of readings 2 and 3.
+    emit control<QComboBox>("cboPOLYNR").activated(1);
+    EXPECT_TRUE(control<QTabWidget>().isTabEnabled(1));
+    EXPECT_EQ(crosshair(), "0,5 10");
+    dragTo(4.0 / 12, 50.0 / 150);
+    EXPECT_EQ(crosshair(), "4 50");
+    EXPECT_EQ(prompts.take(), "");
 }
 
 TEST_F(PointWindow, ResettingRestoresOnlyTheChosenPoint) {
