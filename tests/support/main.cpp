@@ -10,15 +10,17 @@
 
 namespace {
 
-/// A failure that no handler caught fails the test that it happened in. It also ends every modal loop:
-/// when the failure came from a dialog's driver, nothing else would close the dialogs, and the test would
-/// wait for them until the time limit.
+/// A failure that no handler caught fails the test that it happened in. It also ends the loop of every
+/// modal dialog and popup menu: when the failure came from their driver, nothing else would close them,
+/// and the test would wait for them until the time limit. A plain QEventLoop it cannot end (see
+/// docs/architecture.md).
 struct EscapedFailures : ostralim::Prompts {
     ostralim::Answer ask(const ostralim::Message& box) override {
         ADD_FAILURE() << "An event handler let this escape: " << (box.title + ": " + box.text).toStdString();
+        // The loop of a dialog or menu ends when it is hidden, however it refuses closing.
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isModal() && window->isVisible())
-                window->hide(); // A dialog's loop ends when it is hidden, however it refuses closing.
+            if ((window->isModal() || window->windowType() == Qt::Popup) && window->isVisible())
+                window->hide();
         return ostralim::Answer::Ok;
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return {}; }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QMenu>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -80,6 +81,30 @@ TEST(EscapedFailures, FailTheirTestAtOnceAndLeaveEveryModalLoop) {
         },
         "An event handler let this escape: TQB: VB-Error: 11\nDivision durch Null");
     EXPECT_FALSE(outer.isVisible() || inner.isVisible());
+}
+
+// A popup menu is no modal window, yet its loop ends too. Should the net leave it open, the case closes it
+// itself after two seconds and fails, rather than wait for the time limit.
+TEST(EscapedFailures, LeaveAPopupMenusLoopToo) {
+    QDialog dialog;
+    QMenu menu;
+    menu.addAction("Kopieren");
+    bool leftOpen = false;
+    QTimer::singleShot(2000, &menu, [&] {
+        leftOpen = menu.isVisible();
+        menu.hide();
+    });
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QTimer::singleShot(0, &dialog, [&] {
+                QTimer::singleShot(0, &menu, [] { throw Error(ErrorNumber::DivisionByZero); });
+                menu.exec(QPoint(10, 10));
+            });
+            dialog.exec();
+        },
+        "An event handler let this escape: TQB: VB-Error: 11\nDivision durch Null");
+    EXPECT_FALSE(leftOpen);
+    EXPECT_FALSE(dialog.isVisible() || menu.isVisible());
 }
 
 } // namespace
