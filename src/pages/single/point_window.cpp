@@ -117,13 +117,22 @@ void mdiCHARPKT::load() {
     guard.step([this] {
         const auto polygons = measuredCurves(project, dataset).INDEX({{"IDOBJEKT", picture}, "LFDNR"});
         if (!polygons)
-            return;
+            return showNoCurve();
         if (polygons->AN == 0)
             throw Error(ErrorNumber::Index);
         for (int polygon = 0; polygon <= polygons->MAXI; ++polygon)
             cboPOLYNR_->addItem(QString::number(polygon));
         choosePolygon(0);
     });
+}
+
+void mdiCHARPKT::showNoCurve() {
+    SSTab_->setTabEnabled(PointsTab, false);
+    view_ = {};
+    crosshair_.reset();
+    picBILD->setOverlay({});
+    if (const auto page = pageSettings())
+        drawFrame({page->XMIN, page->XMAX}, {page->YMIN, page->YMAX});
 }
 
 void mdiCHARPKT::choosePolygon(int polygon) {
@@ -134,17 +143,10 @@ void mdiCHARPKT::choosePolygon(int polygon) {
         curve.x.push_back(x);
         curve.y.push_back(y);
     };
+    // The curve shown before must not pass for this one: it goes, and no point is taken from it.
     if (!measuredCurves(project, dataset)
-             .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"})) {
-        // The curve shown before must not pass for this one: it goes, and no point is taken from it.
-        SSTab_->setTabEnabled(PointsTab, false);
-        view_ = {};
-        crosshair_.reset();
-        picBILD->setOverlay({});
-        if (const auto page = pageSettings())
-            drawFrame({page->XMIN, page->XMAX}, {page->YMIN, page->YMAX});
-        return;
-    }
+             .readRows({"PX", "PY"}, keep, {{"IDOBJEKT", picture}, {"LFDNR", polygon}, "PKTNR"}))
+        return showNoCurve();
     SSTab_->setTabEnabled(PointsTab, !curve.x.empty());
     // A crosshair that stands stays where it is, on the point of the new curve that is nearest in x.
     const std::optional<float> standsAt =

@@ -23,6 +23,8 @@ private:
     void cmdZURUECKSETZEN_Click() override;
 
     void choosePolygon(int polygon);
+    /// After a curve or the list of them could not be read: the empty frame, and no point to take.
+    void showNoCurve();
     std::optional<Derivative> typedView(const CurveView& curve) const;
     bool BILD(CurveView curve);      ///< Draws a curve as the two boxes ask. False when it does not.
     void FADENKREUZ(int shownPoint); ///< Puts the crosshair on a point of the view.

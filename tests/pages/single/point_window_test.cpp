@@ -194,7 +194,10 @@ TEST_F(PointWindow, ACurveThatIsNotStoredGivesOneBox) {
 }
 
 // Rounded, 2.5 would have listed the polygons up to 2 as if it were one of them, and drawn polygon 0.
+// As after a polygon that cannot be read, the frame stays empty, and no point can be taken.
 TEST_F(PointWindow, APolygonNumberThatIsNotWholeCostsTheListAsATextDoes) {
+    open(11);
+    const QString curve = paths(sheet().drawing());
     sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, PX, PY, KEN)"
         "  VALUES (7, 11, 2, 0, 0, 0, 'V'), (7, 11, 2, 1, 2, 40, 'V'), (7, 11, 3, 0, 0, 0, 'V')");
     for (const char* number : {"2.5", "'x'"}) {
@@ -205,7 +208,9 @@ TEST_F(PointWindow, APolygonNumberThatIsNotWholeCostsTheListAsATextDoes) {
         ASSERT_EQ(prompts.shown.size(), 1) << number;
         EXPECT_TRUE(prompts.take().startsWith("Index: VB-Error: 13\n")) << number;
         EXPECT_EQ(control<QComboBox>("cboPOLYNR").count(), 0) << number;
-        EXPECT_EQ(paths(sheet().drawing()), "") << number;
+        const QString frame = paths(sheet().drawing());
+        EXPECT_TRUE(curve.startsWith(frame) && !frame.isEmpty() && frame.size() < curve.size()) << number;
+        EXPECT_FALSE(control<QTabWidget>().isTabEnabled(1)) << number;
         EXPECT_EQ(crosshair(), " ") << number;
     }
 }
