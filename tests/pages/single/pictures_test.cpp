@@ -178,14 +178,20 @@ TEST_F(Pictures, AStoredPolylineWhoseNumberIsNotWholeDrawsNoPointsAndItsBoxNames
     EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:13\ntable G2_1, column LFDNR: not a whole number");
 }
 
-// Rounded, the peak would have been taken at reading 2, and its results stored.
-TEST_F(Pictures, APeakWhoseReadingNumberIsNotWholeIsNotEvaluatedAndItsBoxNamesTheColumn) {
-    sql("UPDATE G1 SET IPKT = 2.5 WHERE IDOBJEKT = 11 AND LFDNR = 0");
-    EXPECT_FALSE(calculate());
-    EXPECT_EQ(prompts.take(),
-              "Datenfehler: Werte der Spalte IPKT der Tabelle G1 können nicht aus der Spalte IPKT "
-              "eingelesen werden!\nVB-Error: 13\nTypen unverträglich: 2,5");
-    EXPECT_EQ(rows("SELECT TAF, SIF, BONEU FROM A1"), ",,1");
+// Rounded, IPKT 2.5 would have taken the peak at reading 2, and LFDNR 2.5 would have put the peak in
+// the place of the start of shearing, and results from either would have been stored.
+TEST_F(Pictures, APeakWhoseReadingOrPlaceIsNotWholeIsNotEvaluatedAndItsBoxNamesTheColumn) {
+    for (const char* column : {"IPKT", "LFDNR"}) {
+        store({3, 9, 0}, {0, 2, 4});
+        sql("UPDATE A1 SET TAF = NULL, SIF = NULL, BONEU = 1");
+        sql(QString("UPDATE G1 SET %1 = 2.5 WHERE IDOBJEKT = 11 AND LFDNR = 0").arg(column));
+        EXPECT_FALSE(calculate()) << column;
+        EXPECT_EQ(prompts.take(),
+                  QString("Datenfehler: Werte der Spalte %1 der Tabelle G1 können nicht aus der "
+                          "Spalte %1 eingelesen werden!\nVB-Error: 13\nTypen unverträglich: 2,5")
+                      .arg(column));
+        EXPECT_EQ(rows("SELECT TAF, SIF, BONEU FROM A1"), ",,1") << column;
+    }
 }
 
 TEST_F(Pictures, AFailedReadEndsTheLoadingWithOneBox) {
