@@ -16,26 +16,29 @@ constexpr auto drawnPoint = "W";
 
 constexpr auto polylineColumns = "LFDNR TXT LA FB LB PSTYP PSIT PNR LAGETEXT LAGEPFEIL";
 
-/// A row by the names of its columns.
+/// A row of a table by the names of its columns.
 class StoredRow {
 public:
-    StoredRow(const QStringList& columns, Row values) {
+    StoredRow(QString table, const QStringList& columns, Row values) : table_(std::move(table)) {
         for (qsizetype i = 0; i < columns.size(); ++i)
             values_[columns[i]] = values[i];
     }
 
+    /// A value that cannot be read as T is refused with its table and column.
     template <class T>
     T get(const QString& column) const {
-        if constexpr (std::is_enum_v<T>)
-            return static_cast<T>(get<std::int16_t>(column));
-        else
-            return valueAs<T>(values_.at(column));
+        try {
+            if constexpr (std::is_enum_v<T>)
+                return static_cast<T>(valueAs<std::int16_t>(values_.at(column)));
+            else
+                return valueAs<T>(values_.at(column));
+        } catch (const Error& failure) {
+            throw Error(failure.number(), inColumn(table_, column, failure.description()));
+        }
     }
 
     /// A number that names rows of another table. Only a whole one names them for certain.
-    int key(const char* table, const char* column) const {
-        return longKey(values_.at(column), table, column);
-    }
+    int key(const QString& column) const { return longKey(values_.at(column), table_, column); }
 
     QColor colour() const { return paletteColour(get<PaletteColour>("FB")); }
     Pen pen() const { return {get<LineStyle>("LA"), get<float>("LB"), colour()}; }
@@ -49,6 +52,7 @@ public:
     }
 
 private:
+    QString table_;
     std::map<QString, Value> values_;
 };
 
@@ -68,7 +72,7 @@ void drawPolyline(clsGRAFIK& diagram, const StoredRow& row) {
     points.ESPK1 = "KEN";
     points.ESPK1W = drawnPoint;
     std::vector<float> X, Y;
-    points.DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"LFDNR", row.key("G2_1", "LFDNR")}, "PKTNR"})
+    points.DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"LFDNR", row.key("LFDNR")}, "PKTNR"})
         .read({"PX", "PY"}, [&](Row point) {
             X.push_back(valueAs<float>(point[0]));
             Y.push_back(valueAs<float>(point[1]));
@@ -110,7 +114,7 @@ void drawStoredObjects(clsGRAFIK& diagram, Guard& guard) {
         guard.step([&] {
             clsDATEN(diagram.project(), kind.table)
                 .DT({{"IDOBJEKT", diagram.EIDOBJEKT()}, {"KEN", drawnObject}, "LFDNR"})
-                .read(columns, [&](Row values) { rows.emplace_back(columns, values); });
+                .read(columns, [&](Row values) { rows.emplace_back(kind.table, columns, values); });
         });
         for (const StoredRow& row : rows)
             guard.step([&] { kind.draw(diagram, row); });
@@ -122,7 +126,7 @@ PolylineStyle readPolylineStyle(const Selection& rows) {
     const QStringList columns = QString(polylineColumns).split(' ');
     PolylineStyle style;
     const auto keep = [&](Row values) {
-        const StoredRow row(columns, values);
+        const StoredRow row(rows.table, columns, values);
         style = {row.pen(), row.marks()};
     };
     rows.read(columns, keep, 1);

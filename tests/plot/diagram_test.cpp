@@ -1,7 +1,5 @@
 #include "drawn.h"
 
-#include <gmock/gmock.h>
-
 namespace ostralim::test {
 namespace {
 
@@ -134,7 +132,9 @@ TEST_F(Diagram, PassesOverAnUnreadableStoredObject) {
         " (7, 11, 0, 1, 'first', 10, 50, 4), (7, 11, 0, 2, 'broken', 'x', 50, 0), (7, 11, 0, 3, 'last', 10, "
         "10, 9),"
         " (7, 11, 3, 1, 'a line', 10, 50, 0), (7, 12, 0, 1, 'another picture', 10, 50, 0),"
-        " (8, 11, 0, 1, 'another test', 10, 50, 0)");
+        " (8, 11, 0, 1, 'another test', 10, 50, 0);"
+        "INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, TXT, XP, YP, SG) VALUES (7, 11, 0, 4, 'half', 10, 10, "
+        "10.5)");
     scale();
     diagram.TEXT({50, 50}, "afterwards", Coordinates::Area);
 
@@ -143,7 +143,13 @@ TEST_F(Diagram, PassesOverAnUnreadableStoredObject) {
     EXPECT_EQ(textOf(drawing, "first").colour, QColor(128, 0, 0));
     EXPECT_EQ(textOf(drawing, "first").font, Font());
     EXPECT_EQ(textOf(drawing, "afterwards").colour, Qt::black);
-    EXPECT_THAT(prompts.take().toStdString(), testing::StartsWith("Skalen: VB-Fehler:13"));
+    // A size of 10.5 is no whole number, as the column wants: it is not rounded to 10.
+    EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:13\nTabelle G1, Spalte XP: Typen unverträglich: x | "
+                              "Skalen: VB-Fehler:13\nTabelle G1, Spalte SG: Typen unverträglich: 10,5");
+    const ScopedLocale english("en_US");
+    scale();
+    EXPECT_EQ(prompts.take(), "Skalen: VB-Fehler:13\ntable G1, column XP: type mismatch: x | "
+                              "Skalen: VB-Fehler:13\ntable G1, column SG: type mismatch: 10.5");
 }
 
 } // namespace
