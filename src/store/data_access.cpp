@@ -202,12 +202,20 @@ template <class T>
 std::optional<clsDATEN::Span<T>> clsDATEN::spanOf(const Keys& keys, const QString& title) const {
     std::optional<Span<T>> span;
     guard(title).step([&] {
-        const auto [count, lowest, highest] = DT(keys).extent(keys.at(keys.size() - 1).column);
+        const QString column = keys.at(keys.size() - 1).column;
+        const auto [count, lowest, highest] = DT(keys).extent(column);
         if (count > 0 && isNull(lowest) && !std::is_same_v<T, Value>)
             throw Error(ErrorNumber::Null);
         if (count > rowLimit && !std::is_same_v<T, int>)
             throw Error(ErrorNumber::Overflow);
-        span = count == 0 ? Span<T>() : Span<T>{valueAs<T>(lowest), valueAs<T>(highest), count};
+        const auto bound = [&](const Value& stored) {
+            try {
+                return valueAs<T>(stored);
+            } catch (const Error& failure) {
+                throw Error(failure.number(), inColumn(ETABELLE, column, failure.description()));
+            }
+        };
+        span = count == 0 ? Span<T>() : Span<T>{bound(lowest), bound(highest), count};
     });
     return span;
 }

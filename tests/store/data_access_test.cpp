@@ -165,6 +165,9 @@ TEST_F(DataAccess, AnswersQuestionsAboutKeys) {
     EXPECT_EQ(clsDATEN(project, "E3", 5).INDEXL({"I1"}).value().AN, 0);
     EXPECT_FALSE(clsDATEN(project, "E3", 3).INDEX({"I1"}));
     EXPECT_TRUE(prompts.take().startsWith("Index: VB-Error: 94"));
+    sql("INSERT INTO E3 (ID, I1) VALUES (4, 0), (4, 2.5)");
+    EXPECT_FALSE(clsDATEN(project, "E3", 4).INDEX({"I1"}));
+    EXPECT_EQ(prompts.take(), "Index: VB-Error: 13\nTabelle E3, Spalte I1: Typen unverträglich: 2,5");
 
     std::vector<int> ids;
     EXPECT_TRUE(datasets.IDKRIT(ids, {{"KEN", "b", "LIKE"}, {"ID", 2, ">"}}));
