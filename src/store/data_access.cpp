@@ -115,8 +115,13 @@ bool clsDATEN::readRow(const std::vector<Target>& targets, const Keys& keys) con
                       failure);
         return false;
     }
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        targets[i].assign(values[i]);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        try {
+            targets[i].assign(values[i]);
+        } catch (const Error& failure) {
+            throw Error(failure.number(), inColumn(ETABELLE, targets[i].column, failure.description()));
+        }
+    }
     return true;
 }
 

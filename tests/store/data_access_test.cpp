@@ -54,6 +54,16 @@ TEST_F(DataAccess, RefusesWhatAColumnCannotTake) {
         EXPECT_EQ(rows("SELECT * FROM " + table), "");
     }
 
+    // A stored value that does not convert goes to the caller, named by its column and never rounded.
+    const test::ScopedLocale german("de_DE");
+    sql("INSERT INTO E2 (ID, VART) VALUES (1, 2.5)");
+    int VART = 0;
+    EXPECT_THAT(
+        [&] { clsDATEN(project, "E2", 1).DTVL("VART", VART); },
+        testing::ThrowsMessage<Error>(testing::StrEq("Tabelle E2, Spalte VART: Typen unverträglich: 2,5")));
+    EXPECT_EQ(VART, 0);
+    sql("DELETE FROM E2");
+
     float kept = 7;
     EXPECT_FALSE(clsDATEN(project, "A3", 1).DTVS("X", kept));
     EXPECT_EQ(kept, 7);
