@@ -45,6 +45,11 @@ private:
 
 } // namespace
 
+bool isEmptyCell(const Value& value) {
+    const auto* text = std::get_if<QString>(&value);
+    return isNull(value) || (text && text->trimmed().isEmpty());
+}
+
 void completeLastMoment(std::span<TypedReading> readings, const QDateTime& now) {
     if (readings.empty())
         return;
@@ -52,9 +57,10 @@ void completeLastMoment(std::span<TypedReading> readings, const QDateTime& now) 
     const TypedReading model =
         readings.size() > 1 ? readings[readings.size() - 2] : TypedReading{now.date(), wholeSeconds};
     TypedReading& last = readings.back();
-    if (!isDateOrTime(last.date))
+    // What is not a date or a time above would only be refused again below.
+    if (isEmptyCell(last.date) && isDateOrTime(model.date))
         last.date = model.date;
-    if (!isDateOrTime(last.time))
+    if (isEmptyCell(last.time) && isDateOrTime(model.time))
         last.time = model.time;
 }
 
@@ -63,7 +69,7 @@ void completeDisplacements(std::span<TypedReading> readings, const Drive& drive)
     for (std::size_t i = 0; i < readings.size(); ++i) {
         TypedReading& reading = readings[i];
         const std::optional<double> force = asNumber(reading.force);
-        if (!force || asNumber(reading.displacement))
+        if (!force || !isEmptyCell(reading.displacement))
             continue;
         if (i == 0) {
             reading.displacement = 0.0;
@@ -76,9 +82,12 @@ void completeDisplacements(std::span<TypedReading> readings, const Drive& drive)
 
         box.follow(*forceBefore, *force);
         const std::optional<double> speed = box.speed(*force), start = asNumber(above.displacement);
+        // A displacement above that is no number gives none: it would stand here unasked after it is mended.
+        if (!start)
+            continue;
         if (!box.moving()) {
             reading.displacement = above.displacement;
-        } else if (speed && start) {
+        } else if (speed) {
             const float seconds = ZEITDIFFERENZ(above.date, above.time, reading.date, reading.time);
             if (const double reached = *speed * seconds / secondsPerMinute + *start; std::isfinite(reached))
                 reading.displacement = reached;

@@ -23,11 +23,18 @@ struct Drive {
     std::optional<double> V2; ///< The speed of the later ones, which go the way of the force.
 };
 
-/// A last reading without a date or a time takes that of the reading above; the only one takes `now`.
+/// Whether a cell holds nothing, which is all that the rules fill in. A text that is not a number, a
+/// date or a time was typed or imported: it stays as it is, for the save to refuse and the user to mend.
+bool isEmptyCell(const Value& value);
+
+/// A last reading without a date or a time takes that of the reading above, when that is one; the only
+/// one takes `now`.
 void completeLastMoment(std::span<TypedReading> readings, const QDateTime& now);
 
 /// Computes the displacement of each reading that has a force but no displacement, from the speed and
-/// the time since the reading above. It stays empty when that speed, or a number above, is missing.
+/// the time since the reading above. It stays empty when that speed, or a number above, is missing. A
+/// reading whose displacement holds anything, a number or not, is passed over: it starts no shearing
+/// and ends none.
 void completeDisplacements(std::span<TypedReading> readings, const Drive& drive);
 
 } // namespace ostralim

@@ -113,7 +113,7 @@ void ReadingsTab::complete(const Drive& drive, bool typedByHand) {
     // standing reading repeats that text ("3,000"). Only those few rows are turned into text: the
     // text of every row would slow an import of thousands by a third.
     for (std::size_t row = 1; row < readings.size(); ++row)
-        if (asNumber(readings[row].force) && !asNumber(readings[row].displacement))
+        if (asNumber(readings[row].force) && isEmptyCell(readings[row].displacement))
             readings[row - 1].displacement = cells.EMATRIX(static_cast<int>(row) - 1, displacementColumn);
 
     if (typedByHand)

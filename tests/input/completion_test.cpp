@@ -33,6 +33,9 @@ TEST(Completion, DrivesTheBoxWhileTheForceIsAboveItsBound) {
         {"0 5=2 6", drive, "0|2|2"}, // The rise falls on a typed reading and is not seen.
         {"0 5 0 5 6", {.FST = 1, .V1 = 0.5}, "0|0,5|0,5||"},
         {"0 5 x 6 7", drive, "0|0,5|||"},
+        // A typed text is no displacement to fill, nor one to go on from, nor a rise.
+        {"0 5=abc 6", drive, "0|abc|"},
+        {"0=xyz 0 0", drive, "xyz||"},
     };
     for (const auto& [forces, rule, displacements] : cases) {
         std::vector<TypedReading> readings = typed(forces);
@@ -51,11 +54,27 @@ TEST(Completion, DatesOnlyTheLastReading) {
     EXPECT_EQ(readings[0].date, Value(now.date()));
     EXPECT_EQ(readings[0].time, Value(QTime(9, 5, 7)));
 
-    readings = {{}, {QString("1.2.26"), QString("8:00")}, {QString("?"), QString("8:30")}};
+    readings = {{}, {QString("1.2.26"), QString("8:00")}, {{}, QString("8:30")}};
     completeLastMoment(readings, now);
     EXPECT_TRUE(isNull(readings[0].date));
     EXPECT_EQ(readings[2].date, readings[1].date);
     EXPECT_EQ(readings[2].time, Value(QString("8:30")));
+
+    // Only an empty cell is filled, and only from a date or a time.
+    const QString typed = "?";
+    const struct {
+        TypedReading above, last, completed;
+    } cases[] = {
+        {{QString("1.2.26"), QString("8:00")}, {typed, {}}, {typed, QString("8:00")}},
+        {{QString("1.2.26"), typed}, {{}, QString(" ")}, {QString("1.2.26"), QString(" ")}},
+        {{typed, QTime(8, 0)}, {}, {{}, QTime(8, 0)}},
+    };
+    for (const auto& [above, last, completed] : cases) {
+        readings = {above, last};
+        completeLastMoment(readings, now);
+        EXPECT_EQ(readings[1].date, completed.date) << valueAs<QString>(last.date).toStdString();
+        EXPECT_EQ(readings[1].time, completed.time) << valueAs<QString>(last.time).toStdString();
+    }
 }
 
 } // namespace

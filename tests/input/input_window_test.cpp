@@ -1,8 +1,11 @@
 #include "input/input_window.h"
 #include "platform/files.h"
 #include "support/fake_host.h"
+#include "support/grid_driver.h"
 #include "support/project_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabBar>
 #include <QTest>
 
@@ -240,6 +243,66 @@ TEST_F(InputWindow, CopiesTheShownDisplacementOfAStandingReading) {
     EXPECT_EQ(cells(window).EMATRIX(0, 9) + ' ' + cells(window).EMATRIX(1, 9), "3,000 3,000");
     ASSERT_TRUE(window.OK(1));
     EXPECT_EQ(rows("SELECT typeof(UU), UU FROM E3 WHERE I1 < 2"), "real,3; real,3");
+}
+
+TEST_F(InputWindow, LeavesATypedTextWhereTheCompletionFillsAnEmptyCellAndRefusesToStoreIt) {
+    // Forces and displacements are typed; a date that is none can only come from elsewhere.
+    const struct {
+        int row, column;
+        const char* field;
+        QString text;
+    } cases[] = {{1, 4, "TU", "abc"},  {1, 9, "UU", "abc"},  {0, 9, "UU", "abc"},
+                 {0, 1, "DATUM", "?"}, {2, 1, "DATUM", "?"}, {2, 2, "UHRZEIT", "?"}};
+    for (const auto& [row, column, field, text] : cases) {
+        mdiEINGABE& window = show();
+        window.general->optBOELEK[0]->click();
+        window.general->txtV1->setText("1");
+        window.presets->txtFST->setText("1");
+        window.SSTab->setCurrentWidget(window.readings);
+        enterForces(window, {"0", "5", "6"});
+        clsFLX& grid = *window.readings->msgFLX;
+        test::click(grid, row, column);
+        if (text == "abc") {
+            test::type(text + '\r');
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            grid.paste();
+        }
+        window.SSTab->setCurrentWidget(window.general);
+        EXPECT_EQ(cells(window).EMATRIX(row, column), text) << field;
+        // Nothing is made of it: the reading below it gets no displacement.
+        if (column == 9) {
+            EXPECT_EQ(cells(window).EMATRIX(row + 1, 9), "") << row;
+        }
+
+        EXPECT_FALSE(window.OK(1));
+        EXPECT_TRUE(prompts.take().startsWith(
+            QString("Datenfehler: Werte der Spalte %1 der Tabelle E3 können nicht in die Spalte %2\n")
+                .arg(field)
+                .arg(column)))
+            << field;
+        EXPECT_EQ(grid.currentIndex(), cells(window).index(row, column)) << field;
+        EXPECT_EQ(cells(window).EMATRIX(row, column), text) << field;
+        EXPECT_EQ(rows("SELECT (SELECT count(*) FROM E1) + (SELECT count(*) FROM E3)"), "0") << field;
+    }
+}
+
+TEST_F(InputWindow, KeepsAnImportedDisplacementThatIsNoNumberForTheSaveToRefuse) {
+    presets.executeScript(
+        "INSERT INTO TQB_VE1 (IDK, AKVK, ZL, TZS) VALUES (1, 'K', 3, ';');"
+        "INSERT INTO TQB_VE2 (IDK, MNR, SPALTE, POSITION) VALUES (1, 0, 'TU', 0), (1, 1, 'UU', 1)");
+    replaceFile(project.electronicsFolder() + "/a.txt", "0;xyz;..\n5;;..\n");
+    mdiEINGABE& window = show();
+    window.SSTab->setCurrentWidget(window.readings);
+    window.readings->cboAKVK->setCurrentIndex(0);
+    window.readings->cboDATEI->setCurrentIndex(0);
+    window.readings->cmdELEK->click();
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(cells(window).EMATRIX(0, 9) + '|' + cells(window).EMATRIX(1, 9), "xyz|");
+    EXPECT_FALSE(window.OK(1));
+    EXPECT_TRUE(prompts.take().startsWith(
+        "Datenfehler: Werte der Spalte UU der Tabelle E3 können nicht in die Spalte 9\n"));
+    EXPECT_EQ(rows("SELECT count(*) FROM E3"), "0");
 }
 
 TEST_F(InputWindow, LocksWhatTheKindAndTheCriteriaDoNotUse) {
