@@ -55,14 +55,15 @@ bool mdiEINGABE::readingsAreNumbered(int AKTID) const {
         requireReadingNumbers(project_.cnnX, AKTID);
         return true;
     } catch (const Error& failure) {
-        project_.prompts.warn("Datenfehler", project_.text(unnumbered) + '\n' + failure.description());
+        project_.prompts.warn(project_.text(dataErrorTitle),
+                              project_.text(unnumbered) + '\n' + failure.description());
         return false;
     }
 }
 
 bool mdiEINGABE::mayStore() const {
     if (!readWhole_)
-        project_.prompts.warn(project_.text("Datenfehler", "Data error"), project_.text(readInPart));
+        project_.prompts.warn(project_.text(dataErrorTitle), project_.text(readInPart));
     return readWhole_;
 }
 
@@ -158,7 +159,7 @@ void mdiEINGABE::addChecks() {
     checks_.add(*txtKEN, [this] {
         const bool named = !txtKEN->text().trimmed().isEmpty();
         if (!named)
-            project_.prompts.warn(project_.text("Datenfehler", "Data error"),
+            project_.prompts.warn(project_.text(dataErrorTitle),
                                   project_.text("Datensatzkennzeichnung fehlt!", "File name is missing!"));
         return named;
     });

@@ -41,7 +41,7 @@ private:
     void addChecks();
     void connectChoices();
     void chooseDevice();
-    /// False, after the "Datenfehler" box, when a reading has no number of its own: a save would move it.
+    /// False, after the data error box, when a reading has no number of its own: a save would move it.
     bool readingsAreNumbered(int AKTID) const;
     /// False, after a message, when the window holds a dataset that was not read whole.
     bool mayStore() const;

@@ -86,7 +86,7 @@ void ReadingsTab::offerImport(bool offered) {
 bool ReadingsTab::importChosenFile() {
     const QString name = cboDATEI->currentText(), folder = project_.electronicsFolder();
     if (!isPlainFileName(name)) {
-        project_.prompts.warn(project_.text("Datenfehler", "Data error"),
+        project_.prompts.warn(project_.text(dataErrorTitle),
                               project_
                                   .text("%1 ist kein Name einer Datei im Ordner ELEK!",
                                         "%1 is not the name of a file in the folder ELEK!")

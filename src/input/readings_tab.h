@@ -8,6 +8,9 @@
 
 namespace ostralim {
 
+/// The title of every box of the input window about what it holds.
+inline constexpr Wording dataErrorTitle{"Datenfehler", "Data error"};
+
 /// The input window's tab of readings: the grid, its buttons and the choice of an electronics file.
 class ReadingsTab : public QWidget {
 public:

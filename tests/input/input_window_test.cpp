@@ -305,6 +305,19 @@ TEST_F(InputWindow, KeepsAnImportedDisplacementThatIsNoNumberForTheSaveToRefuse)
     EXPECT_EQ(rows("SELECT count(*) FROM E3"), "0");
 }
 
+TEST_F(InputWindow, TitlesEveryBoxAboutItsDataInTheLanguageOfTheProgram) {
+    sql("INSERT INTO E1 (ID, KEN) VALUES (7, 'A7'); INSERT INTO E3 (ID, I1, TU) VALUES (7, 0, 1), (7, 0, 2)");
+    for (auto [language, title] :
+         {std::pair{Language::German, "Datenfehler"}, {Language::English, "Data error"}}) {
+        project.SPRACHE = language;
+        mdiEINGABE& window = show(7);
+        EXPECT_FALSE(window.OK(7));
+        ASSERT_EQ(prompts.shown.size(), 2);
+        for (const Message& box : std::exchange(prompts.shown, {}))
+            EXPECT_EQ(box.title, title) << box.text.toStdString();
+    }
+}
+
 TEST_F(InputWindow, LocksWhatTheKindAndTheCriteriaDoNotUse) {
     mdiEINGABE& window = show();
     const PresetsTab& tab = *window.presets;
