@@ -29,6 +29,9 @@ struct ElectronicsConfiguration {
 
 /// The configuration of that name, with "<TAB>" and "<BLANK>" resolved. Throws when there is none.
 ElectronicsConfiguration readConfiguration(const Project& project, const QString& AKVK);
+/// A stored cycle length ZL or position POSITION; nothing for Null. Throws, naming the table and the
+/// column, unless it is a whole number: one rounded from 2.5 would read another value of the file.
+std::optional<int> configurationCount(const Value& stored, const char* table, const char* column);
 /// The stored number IDK of the configuration of that name. Throws, with the reason, unless it is a
 /// whole number that no configuration of another name has: its rows could be another's.
 int configurationNumber(const Project& project, const Value& IDK, const QString& AKVK);

@@ -242,15 +242,43 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
     for (const auto& [column, box] : settings()) {
         box->clear();
         bool read = false;
-        guard.step([&] { read = DTFT(rowsOf(configurations, *number), column, *box); });
+        guard.step([&] {
+            const clsDATEN rows = rowsOf(configurations, *number);
+            read = box == txtZL ? readCycleLength(rows) : DTFT(rows, column, *box);
+        });
         whole = whole && read;
     }
     whole = readByColumns(rowsOf(assignments, *number), *msgFLX[0], {"MNR"}) && whole;
+    whole = guard.step([this] { emptyRefusedPositions(); }) && whole;
     whole = readByColumns(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder()) && whole;
     // Saving what was not read whole would overwrite the stored configuration with less.
     cmdOK->setEnabled(whole);
     VORBELEGEN();
     KENNUNGUMSCHALTEN();
+}
+
+bool frmVEVORGABEN::readCycleLength(const clsDATEN& rows) const {
+    Value stored;
+    if (!rows.DTVV("ZL", stored))
+        return false;
+    configurationCount(stored, configurations, "ZL");
+    txtZL->setText(valueAs<QString>(stored));
+    return true;
+}
+
+void frmVEVORGABEN::emptyRefusedPositions() const {
+    GridModel& cells = *msgFLX[0]->EFLX;
+    std::optional<Error> refused;
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        try {
+            configurationCount(cells.value(row, PositionColumn), assignments, "POSITION");
+        } catch (const Error& refusal) {
+            cells.setValue(row, PositionColumn, {});
+            refused = refused.value_or(refusal);
+        }
+    }
+    if (refused)
+        throw *refused;
 }
 
 void frmVEVORGABEN::listNames() {

@@ -58,6 +58,13 @@ private:
     /// this one does not.
     void KONFIGURATIONLADEN();
 
+    // A cycle length or a position that the import refuses is neither shown nor saved rounded.
+
+    /// Shows the stored cycle length. Throws the import's refusal.
+    bool readCycleLength(const clsDATEN& rows) const;
+    /// Empties every cell of a position that the import refuses, and throws the first refusal.
+    void emptyRefusedPositions() const;
+
     void listNames();
     void remove();
     bool commitCells();

@@ -170,6 +170,25 @@ TEST_F(Import, SaysWhatIsWrongAndWhereAndLeavesTheGrid) {
     EXPECT_TRUE(messages().startsWith("Die Tabelle hat keine Zeile."));
 }
 
+TEST_F(Import, ReadsNoColumnOfTheFileByALengthOrPositionThatIsNotWhole) {
+    const struct {
+        const char* settings;
+        const char* assignment;
+        const char* refusal;
+    } cases[] = {
+        {"ZL = 2.5", "('TU', 1, '', '', 1)", "Tabelle TQB_VE1, Spalte ZL: keine ganze Zahl"},
+        {"ZL = 'zwei'", "('TU', 1, '', '', 1)", "Tabelle TQB_VE1, Spalte ZL: keine Zahl"},
+        {"ZL = 2", "('TU', 1.5, '', '', 1)", "Tabelle TQB_VE2, Spalte POSITION: keine ganze Zahl"},
+    };
+    for (const auto& [settings, assignment, refusal] : cases) {
+        configure(settings, assignment);
+        fill(1);
+        EXPECT_FALSE(import("0\n7\n1\n8"));
+        EXPECT_EQ(messages(), refusal + QString("\nEs wurde nichts übernommen.")) << settings;
+        EXPECT_EQ(shown(cells), "0|||1|");
+    }
+}
+
 TEST_F(Import, RefusesNumbersBeyondSinglePrecisionWhateverTheFactor) {
     for (const double factor : {1.0, 0.001}) {
         for (const QString number : {"1e39", "-1e39", "3.5e38", "1e308", "1e400", "-1,5E+400"}) {

@@ -121,7 +121,7 @@ TEST_F(ElectronicsPresets, CannotBeSavedOverUnlessTheyWereLoadedWhole) {
 
     dialog.cboAKVK->setFocus();
     type("\bB\t");
-    EXPECT_EQ(prompts.take(), "OK: VB-Fehler:6\nÜberlauf");
+    EXPECT_EQ(prompts.take(), "OK: VB-Fehler:6\nTabelle TQB_VE1, Spalte ZL: außerhalb des Wertebereichs");
     EXPECT_EQ(dialog.txtZL->text(), ""); // Not the 4 of A.
     EXPECT_EQ(dialog.cboTZS->currentText(), "<TAB>");
     EXPECT_FALSE(dialog.cmdOK->isEnabled());
@@ -214,6 +214,34 @@ TEST_F(ElectronicsPresets, AreLoadedAndSavedOnlyByANumberOfTheirOwn) {
     dialog.cboAKVK->setEditText("Neu");
     dialog.accept();
     EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "2,Zwei; 4,Neu");
+}
+
+TEST_F(ElectronicsPresets, ShowNoLengthOrPositionThatTheImportRefuses) {
+    for (const char* name : {"Zwei", "Halb", "Pos"})
+        save(name);
+    presets.executeScript(
+        "UPDATE TQB_VE1 SET ZL = 2.5 WHERE AKVK = 'Halb'; UPDATE TQB_VE1 SET ZL = 7 WHERE AKVK = 'Pos';"
+        "UPDATE TQB_VE2 SET POSITION = 2.5 WHERE MNR = 3 AND IDK = 3");
+    const auto all = [&] { return stored("SELECT * FROM TQB_VE1") + stored("SELECT * FROM TQB_VE2"); };
+    const QString before = all();
+    for (const auto& [name, refusal, length] :
+         {std::tuple{"Halb", "Tabelle TQB_VE1, Spalte ZL: keine ganze Zahl", ""},
+          {"Pos", "Tabelle TQB_VE2, Spalte POSITION: keine ganze Zahl", "7"}}) {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type("Zwei\r");
+        ASSERT_EQ(dialog.msgFLX[0]->EFLX->EMATRIX(3, 2), "2");
+        dialog.cboAKVK->clearEditText();
+        type(QString(name) + '\r');
+        EXPECT_EQ(prompts.take(), QString("OK: VB-Fehler:13\n") + refusal);
+        // Neither the value of the configuration before, nor this one's rounded.
+        EXPECT_EQ(dialog.txtZL->text(), length) << name;
+        EXPECT_EQ(dialog.msgFLX[0]->EFLX->EMATRIX(3, 2), QString(name) == "Pos" ? "" : "2") << name;
+        EXPECT_TRUE(dialog.txtKENZ1KZ->text() == "GO") << name;
+        EXPECT_FALSE(dialog.cmdOK->isEnabled());
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(all(), before);
 }
 
 TEST_F(ElectronicsPresets, ShowALongFolderWithoutItsBeginning) {

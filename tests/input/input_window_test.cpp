@@ -364,6 +364,12 @@ TEST_F(InputWindow, ImportsOnlyFromTheElectronicsFolder) {
     tab.cmdELEK->click();
     ASSERT_TRUE(window.OK(1));
     EXPECT_EQ(rows("SELECT TU, UU FROM E3"), "1.5,0; 2.5,0");
+
+    presets.executeScript("UPDATE TQB_VE2 SET POSITION = 0.5");
+    tab.cmdELEK->click();
+    EXPECT_EQ(prompts.take(), "MSFlexGrid / Importieren: Tabelle TQB_VE2, Spalte POSITION: keine ganze Zahl\n"
+                              "Es wurde nichts übernommen.");
+    EXPECT_EQ(cells(window).rowCount(), 2);
 }
 
 } // namespace
