@@ -63,6 +63,14 @@ Value valueOf(OptionPair options, Guard&) {
     return options.yes->isChecked();
 }
 
+/// Why a value that its column's type does not hold cannot be shown: a number beyond its range, or one
+/// that is not whole, or a text, which a locked box would show as it stands and no save could store.
+Error unshowable(const Value& value) {
+    if (std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value))
+        return Error(ErrorNumber::Overflow);
+    return Error::about(ErrorNumber::TypeMismatch, valueAs<QString>(value));
+}
+
 bool holdsFor(const FormField& field, Shearing shearing) {
     return field.shearing == Shearing::Any || field.shearing == shearing;
 }
@@ -84,12 +92,20 @@ bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard) {
         std::visit([](auto control) { empty(control); }, field.control);
     std::vector<Value> values(fields.size());
     std::vector<Target> targets;
-    for (std::size_t i = 0; i < fields.size(); ++i)
+    QStringList columns;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         targets.emplace_back(fields[i].column, values[i]);
+        columns << fields[i].column;
+    }
     if (!table.readRow(targets))
+        return false;
+    std::vector<ColumnType> types;
+    if (!guard.step([&] { types = table.DT().types(columns); }))
         return false;
     for (std::size_t i = 0; i < fields.size(); ++i)
         guard.step([&] {
+            if (!types[i].holds(values[i]))
+                throw unshowable(values[i]);
             std::visit([&](auto control) { show(control, values[i]); }, fields[i].control);
             if (auto* const* box = std::get_if<QLineEdit*>(&fields[i].control))
                 reportCut(table, fields[i].column, **box, values[i]);

@@ -122,23 +122,62 @@ TEST_F(InputWindow, OpensATestThatHasOnlyItsLabel) {
 }
 
 TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCannotFill) {
-    presets.executeScript(
-        "INSERT INTO TQB_V1 VALUES (1, 'Kasten', 0.5, 0, 100, 1e999, 0.004, 0.03, 0.04, 0.6)");
-    // Cancel ends the choice at f_N, so that the values after it stay empty as well.
-    for (auto [answer, device] : {std::pair{Answer::Ok, "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6"},
-                                  {Answer::Cancel, "Kasten,0.5,0,100,,,,,"}}) {
-        sql("DELETE FROM E1; DELETE FROM E2; DELETE FROM E4; INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
-            "INSERT INTO E2 (ID, GER, ZN, PF, DP, FN, FT, FW, FU) VALUES (3, 'Rahmen', 0.0125, 1, 60, 0.002,"
-            " 0.002, 0.01, 0.02);"
-            "INSERT INTO E4 (ID, DEU) VALUES (3, 0.3)");
-        mdiEINGABE& window = show(3);
-        prompts.answers = {answer};
-        chooseDevice(window);
-        EXPECT_EQ(prompts.take(), "Vorgabewerte: VB-Fehler:6\nÜberlauf");
-        EXPECT_EQ(window.general->txtFN->text(), "");
-        ASSERT_TRUE(window.OK(3));
-        EXPECT_EQ(rows("SELECT GER, ZN, PF, DP, FN, FT, FW, FU, DEU FROM E2, E4"), device);
+    // A text costs what an infinity costs: its locked box stays empty, and the save stores no value.
+    // Cancel ends the choice there, so that the values after it stay empty as well.
+    const struct {
+        const char* column;
+        const char* stored;
+        const char* box;
+        const char* afterOk;
+        const char* afterCancel;
+    } cases[] = {
+        {"FN", "1e999", "6\nÜberlauf", "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6", "Kasten,0.5,0,100,,,,,"},
+        {"FN", "'abc'", "13\nTypen unverträglich: abc", "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6",
+         "Kasten,0.5,0,100,,,,,"},
+        {"FT", "'abc'", "13\nTypen unverträglich: abc", "Kasten,0.5,0,100,0.001,,0.03,0.04,0.6", nullptr},
+        {"ZN", "'0,5'", "13\nTypen unverträglich: 0,5", "Kasten,,0,100,0.001,0.004,0.03,0.04,0.6", nullptr},
+    };
+    for (const auto& [column, stored, box, afterOk, afterCancel] : cases) {
+        presets.executeScript(
+            QString("DELETE FROM TQB_V1 WHERE IDV = 1;"
+                    "INSERT INTO TQB_V1 VALUES (1, 'Kasten', 0.5, 0, 100, 0.001, 0.004, 0.03, 0.04, 0.6);"
+                    "UPDATE TQB_V1 SET %1 = %2 WHERE IDV = 1")
+                .arg(column, stored));
+        for (auto [answer, device] : {std::pair{Answer::Ok, afterOk}, {Answer::Cancel, afterCancel}}) {
+            if (!device)
+                continue;
+            sql("DELETE FROM E1; DELETE FROM E2; DELETE FROM E4; INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
+                "INSERT INTO E2 (ID, GER, ZN, PF, DP, FN, FT, FW, FU) VALUES (3, 'Rahmen', 0.0125, 1, 60, "
+                "0.002,"
+                " 0.002, 0.01, 0.02);"
+                "INSERT INTO E4 (ID, DEU) VALUES (3, 0.3)");
+            mdiEINGABE& window = show(3);
+            prompts.answers = {answer};
+            chooseDevice(window);
+            EXPECT_EQ(prompts.take(), QString("Vorgabewerte: VB-Fehler:") + box);
+            const GeneralTab& general = *window.general;
+            const QLineEdit* locked = QString(column) == "FN"   ? general.txtFN
+                                      : QString(column) == "FT" ? general.txtFT
+                                                                : general.txtZN;
+            EXPECT_EQ(locked->text(), "") << column;
+            ASSERT_TRUE(window.OK(3));
+            EXPECT_EQ(rows("SELECT GER, ZN, PF, DP, FN, FT, FW, FU, DEU FROM E2, E4"), device) << stored;
+        }
     }
+}
+
+TEST_F(InputWindow, ShowsNoStoredValueThatIsNotOfItsColumnsType) {
+    sql("INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
+        "INSERT INTO E2 (ID, HP, FN, FT) VALUES (3, '12,5', 'abc', 0.002);"
+        "INSERT INTO E4 (ID, N, KF) VALUES (3, 2.5, 0.05)");
+    const mdiEINGABE& window = show(3);
+    EXPECT_EQ(prompts.take(), "Datei/Öffnen: VB-Fehler: 13\nTypen unverträglich: 12,5 | "
+                              "Datei/Öffnen: VB-Fehler: 13\nTypen unverträglich: abc | "
+                              "Datei/Öffnen: VB-Fehler: 13\nTypen unverträglich: 2,5");
+    EXPECT_EQ(window.general->txtHP->text() + '|' + window.general->txtFN->text() + '|' +
+                  window.general->txtFT->text() + '|' + window.presets->txtN->text() + '|' +
+                  window.presets->txtKF->text(),
+              "||0,002||0,05");
 }
 
 TEST_F(InputWindow, ShowsTheReadingsBeforeOneThatNoCellCanShowButStoresNothing) {
