@@ -49,10 +49,17 @@ Value trimmed(const Value& value) {
     return text ? text->trimmed() : value;
 }
 
-/// A file from elsewhere may hold an infinity, which no cell can show.
-bool isInfinite(const Value& value) {
-    const auto* number = std::get_if<double>(&value);
-    return number && !std::isfinite(*number);
+/// Why no cell of a column can show a value as it stands. A file from elsewhere may hold an infinity, or
+/// 2.5 in a column of whole numbers, which a cell would round. A text is shown, for the user to mend;
+/// the grid numbers its index columns itself, and a date or a time column takes no number.
+std::optional<Error> whyUnshowable(const Value& value, const ColumnType& type, ColumnKind kind) {
+    using enum ColumnKind;
+    if (const auto* number = std::get_if<double>(&value); number && !std::isfinite(*number))
+        return Error(ErrorNumber::Overflow);
+    const bool ofItsOwn = kind == Index1 || kind == Index2 || kind == Index3 || kind == Date || kind == Time;
+    if (std::holds_alternative<float>(value) && !ofItsOwn && !type.holds(value))
+        return Error::about(ErrorNumber::TypeMismatch, valueAs<QString>(value));
+    return std::nullopt;
 }
 
 bool write(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys) {
@@ -81,6 +88,11 @@ enum class Unshowable { EndsTheRead, IsPassedOver };
 bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys& keys, int firstRow,
           Unshowable unshowable) {
     return guarded(data, grid, pairing, "eingelesen", [&] {
+        const Selection rows = data.DT(keys);
+        const std::vector<ColumnType> types = rows.types(pairing.fields);
+        std::vector<ColumnKind> kinds;
+        for (const int column : pairing.columns)
+            kinds.push_back(grid.EFLX->columns().at(column).ELSTYP);
         std::vector<Value> batch;
         int count = 0;
         std::optional<ColumnError> refused;
@@ -91,17 +103,18 @@ bool read(const clsDATEN& data, clsFLX& grid, const Pairing& pairing, const Keys
         };
         const auto leaveUnshowable = [&](std::span<Value> row) {
             for (auto cell = row.begin(); cell != row.end(); ++cell) {
-                if (!isInfinite(*cell))
+                const auto i = static_cast<std::size_t>(cell - row.begin());
+                const std::optional<Error> failure = whyUnshowable(*cell, types[i], kinds[i]);
+                if (!failure)
                     continue;
                 if (!refused)
-                    refused.emplace(Error(ErrorNumber::Overflow),
-                                    Field{pairing.fields.at(cell - row.begin()), *cell});
+                    refused.emplace(*failure, Field{pairing.fields.at(static_cast<qsizetype>(i)), *cell});
                 // A Null leaves its cell as it is. Where the read ends, the cells after it stay as well.
                 std::fill(cell, unshowable == Unshowable::EndsTheRead ? row.end() : cell + 1, Value());
             }
         };
         try {
-            data.DT(keys).read(pairing.fields, [&](Row row) {
+            rows.read(pairing.fields, [&](Row row) {
                 batch.insert(batch.end(), row.begin(), row.end());
                 leaveUnshowable(std::span(batch).last(row.size()));
                 if (++count % rowsInABatch == 0)

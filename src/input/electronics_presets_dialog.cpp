@@ -249,7 +249,6 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
         whole = whole && read;
     }
     whole = readByColumns(rowsOf(assignments, *number), *msgFLX[0], {"MNR"}) && whole;
-    whole = guard.step([this] { emptyRefusedPositions(); }) && whole;
     whole = readByColumns(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder()) && whole;
     // Saving what was not read whole would overwrite the stored configuration with less.
     cmdOK->setEnabled(whole);
@@ -264,21 +263,6 @@ bool frmVEVORGABEN::readCycleLength(const clsDATEN& rows) const {
     configurationCount(stored, configurations, "ZL");
     txtZL->setText(valueAs<QString>(stored));
     return true;
-}
-
-void frmVEVORGABEN::emptyRefusedPositions() const {
-    GridModel& cells = *msgFLX[0]->EFLX;
-    std::optional<Error> refused;
-    for (int row = 0; row < cells.rowCount(); ++row) {
-        try {
-            configurationCount(cells.value(row, PositionColumn), assignments, "POSITION");
-        } catch (const Error& refusal) {
-            cells.setValue(row, PositionColumn, {});
-            refused = refused.value_or(refusal);
-        }
-    }
-    if (refused)
-        throw *refused;
 }
 
 void frmVEVORGABEN::listNames() {

@@ -58,12 +58,9 @@ private:
     /// this one does not.
     void KONFIGURATIONLADEN();
 
-    // A cycle length or a position that the import refuses is neither shown nor saved rounded.
-
-    /// Shows the stored cycle length. Throws the import's refusal.
+    /// Shows the stored cycle length. Throws the import's refusal: what it would refuse must be neither
+    /// shown nor saved rounded.
     bool readCycleLength(const clsDATEN& rows) const;
-    /// Empties every cell of a position that the import refuses, and throws the first refusal.
-    void emptyRefusedPositions() const;
 
     void listNames();
     void remove();

@@ -69,6 +69,17 @@ TEST_F(GridTransfers, ShowWhatTheyCanOfRowsThatHoldAnInfinity) {
             << box.text.toStdString();
 }
 
+TEST_F(GridTransfers, RoundNoNumberOfAWholeColumnButLeaveTheIndexToTheGrid) {
+    sql("UPDATE E3 SET I1 = 1.5 WHERE ID = 1 AND I1 = 1");
+    ASSERT_TRUE(readGrid(readings, grid, {"I1"}));
+    EXPECT_FALSE(DTFF(readings, "I1", grid, 4, {"I1"}));
+    EXPECT_EQ(column(4), "0 1 2");
+    const QString box = prompts.take();
+    EXPECT_TRUE(
+        box.startsWith("Datenfehler: Werte der Spalte I1 der Tabelle E3 können nicht in die Spalte 4\n"));
+    EXPECT_TRUE(box.endsWith("\nTypen unverträglich: 1,5")) << box.toStdString();
+}
+
 TEST_F(GridTransfers, AnswerFalseAfterOneBox) {
     fill(3);
     cells.setValue(1, 4, QString("abc"));

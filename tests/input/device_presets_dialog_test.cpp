@@ -75,6 +75,13 @@ TEST_F(DevicePresets, CannotBeSavedWhenTheyCouldNotBeLoaded) {
     const frmVVORGABEN dialog(project, nullptr);
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_FALSE(dialog.cmdOK->isEnabled());
+
+    // A shape stored as 0.5 is no shape, and the box says which column holds it.
+    presets.executeScript("UPDATE TQB_V1 SET FT = NULL; UPDATE TQB_V1 SET PF = 0.5 WHERE IDV = 1");
+    prompts.take();
+    const frmVVORGABEN halved(project, nullptr);
+    EXPECT_TRUE(prompts.take().startsWith("Datenfehler: Werte der Spalte PF der Tabelle TQB_V1"));
+    EXPECT_FALSE(halved.cmdOK->isEnabled());
 }
 
 } // namespace

@@ -225,15 +225,17 @@ TEST_F(ElectronicsPresets, ShowNoLengthOrPositionThatTheImportRefuses) {
     const auto all = [&] { return stored("SELECT * FROM TQB_VE1") + stored("SELECT * FROM TQB_VE2"); };
     const QString before = all();
     for (const auto& [name, refusal, length] :
-         {std::tuple{"Halb", "Tabelle TQB_VE1, Spalte ZL: keine ganze Zahl", ""},
-          {"Pos", "Tabelle TQB_VE2, Spalte POSITION: keine ganze Zahl", "7"}}) {
+         {std::tuple{"Halb", "OK: VB-Fehler:13\nTabelle TQB_VE1, Spalte ZL: keine ganze Zahl", ""},
+          {"Pos", "Datenfehler: Werte der Spalte POSITION der Tabelle TQB_VE2 können nicht in die Spalte 2\n",
+           "7"}}) {
         frmVEVORGABEN dialog(project, nullptr);
         activate(dialog);
         type("Zwei\r");
         ASSERT_EQ(dialog.msgFLX[0]->EFLX->EMATRIX(3, 2), "2");
         dialog.cboAKVK->clearEditText();
         type(QString(name) + '\r');
-        EXPECT_EQ(prompts.take(), QString("OK: VB-Fehler:13\n") + refusal);
+        ASSERT_EQ(prompts.shown.size(), 1) << name;
+        EXPECT_TRUE(prompts.take().startsWith(refusal)) << name;
         // Neither the value of the configuration before, nor this one's rounded.
         EXPECT_EQ(dialog.txtZL->text(), length) << name;
         EXPECT_EQ(dialog.msgFLX[0]->EFLX->EMATRIX(3, 2), QString(name) == "Pos" ? "" : "2") << name;
