@@ -1,6 +1,7 @@
 #include "input/form_fields.h"
 
 #include "platform/numbers.h"
+#include "store/datasets.h"
 #include "widgets/control_transfers.h"
 
 namespace ostralim {
@@ -104,9 +105,14 @@ bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard) {
         return false;
     for (std::size_t i = 0; i < fields.size(); ++i)
         guard.step([&] {
-            if (!types[i].holds(values[i]))
-                throw unshowable(values[i]);
-            std::visit([&](auto control) { show(control, values[i]); }, fields[i].control);
+            try {
+                if (!types[i].holds(values[i]))
+                    throw unshowable(values[i]);
+                std::visit([&](auto control) { show(control, values[i]); }, fields[i].control);
+            } catch (const Error& failure) {
+                throw Error(failure.number(),
+                            inColumn(table.ETABELLE, fields[i].column, failure.description()));
+            }
             if (auto* const* box = std::get_if<QLineEdit*>(&fields[i].control))
                 reportCut(table, fields[i].column, **box, values[i]);
         });

@@ -41,8 +41,9 @@ using FormFields = std::vector<FormField>;
 
 /// Fills the controls from the first row; none of them signals a choice. False after the store's box.
 /// Every control is emptied first: one whose value cannot be read or shown, which is reported through
-/// `guard`, stays empty, and so do those after a Cancel. A value that is not of its column's type, such
-/// as a text or an infinity in a number column, or 2.5 in a whole one, cannot be shown.
+/// `guard` with its column, stays empty, and so do those after a Cancel. A value that is not of its
+/// column's type, such as a text or an infinity in a number column, or 2.5 in a whole one, cannot be
+/// shown.
 bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard);
 /// What the controls hold, as a row to write. A percentage that is no number is reported through
 /// `guard` and counts as 0.

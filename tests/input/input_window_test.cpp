@@ -131,11 +131,14 @@ TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCanno
         const char* afterOk;
         const char* afterCancel;
     } cases[] = {
-        {"FN", "1e999", "6\nÜberlauf", "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6", "Kasten,0.5,0,100,,,,,"},
-        {"FN", "'abc'", "13\nTypen unverträglich: abc", "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6",
+        {"FN", "1e999", "6\nTabelle TQB_V1, Spalte FN: Überlauf", "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6",
          "Kasten,0.5,0,100,,,,,"},
-        {"FT", "'abc'", "13\nTypen unverträglich: abc", "Kasten,0.5,0,100,0.001,,0.03,0.04,0.6", nullptr},
-        {"ZN", "'0,5'", "13\nTypen unverträglich: 0,5", "Kasten,,0,100,0.001,0.004,0.03,0.04,0.6", nullptr},
+        {"FN", "'abc'", "13\nTabelle TQB_V1, Spalte FN: Typen unverträglich: abc",
+         "Kasten,0.5,0,100,,0.004,0.03,0.04,0.6", "Kasten,0.5,0,100,,,,,"},
+        {"FT", "'abc'", "13\nTabelle TQB_V1, Spalte FT: Typen unverträglich: abc",
+         "Kasten,0.5,0,100,0.001,,0.03,0.04,0.6", nullptr},
+        {"ZN", "'0,5'", "13\nTabelle TQB_V1, Spalte ZN: Typen unverträglich: 0,5",
+         "Kasten,,0,100,0.001,0.004,0.03,0.04,0.6", nullptr},
     };
     for (const auto& [column, stored, box, afterOk, afterCancel] : cases) {
         presets.executeScript(
@@ -171,9 +174,10 @@ TEST_F(InputWindow, ShowsNoStoredValueThatIsNotOfItsColumnsType) {
         "INSERT INTO E2 (ID, HP, FN, FT) VALUES (3, '12,5', 'abc', 0.002);"
         "INSERT INTO E4 (ID, N, KF) VALUES (3, 2.5, 0.05)");
     const mdiEINGABE& window = show(3);
-    EXPECT_EQ(prompts.take(), "Datei/Öffnen: VB-Fehler: 13\nTypen unverträglich: 12,5 | "
-                              "Datei/Öffnen: VB-Fehler: 13\nTypen unverträglich: abc | "
-                              "Datei/Öffnen: VB-Fehler: 13\nTypen unverträglich: 2,5");
+    EXPECT_EQ(prompts.take(),
+              "Datei/Öffnen: VB-Fehler: 13\nTabelle E2, Spalte HP: Typen unverträglich: 12,5 | "
+              "Datei/Öffnen: VB-Fehler: 13\nTabelle E2, Spalte FN: Typen unverträglich: abc | "
+              "Datei/Öffnen: VB-Fehler: 13\nTabelle E4, Spalte N: Typen unverträglich: 2,5");
     EXPECT_EQ(window.general->txtHP->text() + '|' + window.general->txtFN->text() + '|' +
                   window.general->txtFT->text() + '|' + window.presets->txtN->text() + '|' +
                   window.presets->txtKF->text(),
