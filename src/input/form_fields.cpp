@@ -110,8 +110,7 @@ bool loadFields(const FormFields& fields, const clsDATEN& table, Guard& guard) {
                     throw unshowable(values[i]);
                 std::visit([&](auto control) { show(control, values[i]); }, fields[i].control);
             } catch (const Error& failure) {
-                throw Error(failure.number(),
-                            inColumn(table.ETABELLE, fields[i].column, failure.description()));
+                throw inColumn(table.ETABELLE, fields[i].column, failure);
             }
             if (auto* const* box = std::get_if<QLineEdit*>(&fields[i].control))
                 reportCut(table, fields[i].column, **box, values[i]);

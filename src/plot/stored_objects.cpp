@@ -33,7 +33,7 @@ public:
             else
                 return valueAs<T>(values_.at(column));
         } catch (const Error& failure) {
-            throw Error(failure.number(), inColumn(table_, column, failure.description()));
+            throw inColumn(table_, column, failure);
         }
     }
 

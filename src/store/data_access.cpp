@@ -119,7 +119,7 @@ bool clsDATEN::readRow(const std::vector<Target>& targets, const Keys& keys) con
         try {
             targets[i].assign(values[i]);
         } catch (const Error& failure) {
-            throw Error(failure.number(), inColumn(ETABELLE, targets[i].column, failure.description()));
+            throw inColumn(ETABELLE, targets[i].column, failure);
         }
     }
     return true;
@@ -217,7 +217,7 @@ std::optional<clsDATEN::Span<T>> clsDATEN::spanOf(const Keys& keys, const QStrin
             try {
                 return valueAs<T>(stored);
             } catch (const Error& failure) {
-                throw Error(failure.number(), inColumn(ETABELLE, column, failure.description()));
+                throw inColumn(ETABELLE, column, failure);
             }
         };
         span = count == 0 ? Span<T>() : Span<T>{bound(lowest), bound(highest), count};

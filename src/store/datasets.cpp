@@ -121,6 +121,10 @@ QString inColumn(const QString& table, const QString& column, const QString& rea
     return columnReason.in(language).arg(table, column, shown);
 }
 
+Error inColumn(const QString& table, const QString& column, const Error& failure) {
+    return {failure.number(), inColumn(table, column, failure.description())};
+}
+
 const Dataset* Datasets::readableWith(const QString& label) const {
     return withLabel(readable, label);
 }

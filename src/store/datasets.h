@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "platform/error.h"
 
 #include <QStringList>
 
@@ -35,6 +36,8 @@ QString described(const UnreadableDataset& dataset);
 
 /// "Tabelle E1, Spalte ID: reason", in the language of the locale.
 QString inColumn(const QString& table, const QString& column, const QString& reason);
+/// The failure of a stored value, with the same number, named by its table and column.
+Error inColumn(const QString& table, const QString& column, const Error& failure);
 
 /// The tests of a project in label order, those that can be acted on apart from the others. Every row
 /// of E1 is one or the other, but for the series' own row: id 0 and the label "M".
