@@ -41,22 +41,26 @@ mdiEINGABE::mdiEINGABE(const Project& project, WindowHost& host)
 void mdiEINGABE::OEFFNEN(int AKTID) {
     Guard guard(project_.prompts, "Datei/Öffnen", Guard::VbFehler);
     const auto table = [&](const char* name) { return clsDATEN(project_, name, AKTID); };
+    const Wording unnumbered{"Die Messwerte sind nicht eindeutig numeriert.",
+                             "The readings are not numbered uniquely."};
+    const Wording storedTwice{"Die Versuchsdaten oder die Auswertungsvorgaben sind mehrfach gespeichert.",
+                              "The set-up or the evaluation presets are stored more than once."};
     readWhole_ = loadFields(heading_, table("E1"), guard) && loadFields(fields_.setUp, table("E2"), guard) &&
-                 readGrid(table("E3"), *readings->msgFLX, inReadingOrder) && readingsAreNumbered(AKTID) &&
-                 loadFields(fields_.evaluation, table("E4"), guard);
+                 readGrid(table("E3"), *readings->msgFLX, inReadingOrder) &&
+                 meets(requireReadingNumbers, AKTID, unnumbered) &&
+                 loadFields(fields_.evaluation, table("E4"), guard) &&
+                 meets(requireOneSetUpAndPresets, AKTID, storedTwice);
     if (readWhole_)
         guard.step([this] { FORMATIEREN(); });
 }
 
-bool mdiEINGABE::readingsAreNumbered(int AKTID) const {
-    const Wording unnumbered{"Die Messwerte sind nicht eindeutig numeriert.",
-                             "The readings are not numbered uniquely."};
+bool mdiEINGABE::meets(void (*requirement)(Database&, int), int AKTID, const Wording& lead) const {
     try {
-        requireReadingNumbers(project_.cnnX, AKTID);
+        requirement(project_.cnnX, AKTID);
         return true;
     } catch (const Error& failure) {
         project_.prompts.warn(project_.text(dataErrorTitle),
-                              project_.text(unnumbered) + '\n' + failure.description());
+                              project_.text(lead) + '\n' + failure.description());
         return false;
     }
 }

@@ -41,8 +41,10 @@ private:
     void addChecks();
     void connectChoices();
     void chooseDevice();
-    /// False, after the data error box, when a reading has no number of its own: a save would move it.
-    bool readingsAreNumbered(int AKTID) const;
+    /// False, after the data error box with the lead and the reason, when the dataset as stored does
+    /// not meet the requirement, for example that every reading has a number of its own: a save
+    /// would move or delete rows.
+    bool meets(void (*requirement)(Database&, int), int AKTID, const Wording& lead) const;
     /// False, after a message, when the window holds a dataset that was not read whole.
     bool mayStore() const;
 

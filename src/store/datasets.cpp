@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 namespace ostralim {
 namespace {
@@ -72,17 +71,31 @@ constexpr KeyColumn datasetIds{"E1", "ID", std::numeric_limits<std::int32_t>::mi
 constexpr KeyColumn readingNumbers{"E3", "I1", std::numeric_limits<std::int16_t>::min(),
                                    std::numeric_limits<std::int16_t>::max()};
 
+constexpr KeyColumn setUpIds{"E2", "ID", datasetIds.lowest, datasetIds.highest};
+constexpr KeyColumn presetIds{"E4", "ID", datasetIds.lowest, datasetIds.highest};
+
+/// The rows of E1, with how many rows have the same id: whether they name a test.
+constexpr auto listedRows =
+    "SELECT ID, KEN, KOM, AKT, (SELECT count(*) FROM E1 AS same WHERE same.ID = E1.ID)"
+    " FROM E1 %1 ORDER BY KEN COLLATE LABEL, rowid";
+
 /// A row of E1 as far as it can be read, and why not further. The id stays 0 when it cannot be read.
 struct ListedRow {
     Dataset dataset;
     QString reason;
 };
 
-/// The row of E1 that provideSeries writes, which is no test: id 0 and the label "M".
-bool isSeriesRow(const Statement& row) {
-    return row[0] == Value(std::int64_t{seriesId}) && row[1] == Value(QString("M"));
+/// The row of E1 that provideSeries writes, which is no test: id 0 and the label "M", while no set-up,
+/// reading or presets row is stored under 0. The series writes none of those, so they belong to a test.
+bool isSeriesRow(Database& project, const Statement& row) {
+    return row[0] == Value(std::int64_t{seriesId}) && row[1] == Value(QString("M")) &&
+           !valueAs<bool>(project.scalar("SELECT EXISTS (SELECT * FROM E2 WHERE ID = ?1)"
+                                         " OR EXISTS (SELECT * FROM E3 WHERE ID = ?1)"
+                                         " OR EXISTS (SELECT * FROM E4 WHERE ID = ?1)",
+                                         {seriesId}));
 }
 
+/// A row of listedRows.
 ListedRow listedRow(const Statement& row) {
     ListedRow listed;
     Dataset& dataset = listed.dataset;
@@ -99,6 +112,8 @@ ListedRow listedRow(const Statement& row) {
         } catch (const Error&) {
             throw refusal("E1", "AKT", ErrorNumber::TypeMismatch, notANumber.in(localeLanguage()));
         }
+        if (row.get<int>(4) > 1)
+            throw datasetIds.shared(dataset.ID);
     } catch (const Error& failure) {
         listed.reason = failure.description();
     }
@@ -142,27 +157,16 @@ QString described(const UnreadableDataset& dataset) {
 }
 
 Datasets readDatasets(Database& project) {
-    std::vector<ListedRow> rows;
-    std::map<int, int> uses;
-    project.forEachRow("SELECT ID, KEN, KOM, AKT FROM E1 ORDER BY KEN COLLATE LABEL, rowid", {},
-                       [&](const Statement& row) {
-                           if (isSeriesRow(row))
-                               return;
-                           rows.push_back(listedRow(row));
-                           // Every whole id counts, also one of a row that cannot be read otherwise.
-                           if (const int id = rows.back().dataset.ID; id > 0)
-                               ++uses[id];
-                       });
-
     Datasets datasets;
-    for (auto& [dataset, reason] : rows) {
-        if (reason.isEmpty() && uses[dataset.ID] > 1)
-            reason = datasetIds.shared(dataset.ID).description();
+    project.forEachRow(QString(listedRows).arg(""), {}, [&](const Statement& row) {
+        if (isSeriesRow(project, row))
+            return;
+        auto [dataset, reason] = listedRow(row);
         if (reason.isEmpty())
             datasets.readable.push_back(std::move(dataset));
         else
             datasets.unreadable.push_back({.KEN = dataset.KEN, .reason = reason, .KOM = dataset.KOM});
-    }
+    });
     return datasets;
 }
 
@@ -183,8 +187,16 @@ std::optional<Dataset> findDataset(Database& project, const QString& label) {
 }
 
 int firstActiveDatasetId(Database& project) {
-    const std::vector<Dataset> active = activeDatasets(project);
-    return active.empty() ? seriesId : active.front().ID;
+    // Every data object asks for this, so the rows of inactive tests are passed over in SQL: a mark that
+    // is Null or 0 is false for certain. Marks such as 'abc' are left to listedRow to refuse.
+    std::optional<int> first;
+    project.forEachRow(QString(listedRows).arg("WHERE AKT <> 0"), {}, [&](const Statement& row) {
+        if (first)
+            return;
+        if (const auto [dataset, reason] = listedRow(row); reason.isEmpty() && dataset.AKT)
+            first = dataset.ID;
+    });
+    return first.value_or(seriesId);
 }
 
 int longKey(const Value& stored, const QString& table, const QString& column, int holders) {
@@ -213,6 +225,14 @@ int nextLongKey(Database& database, const QStringList& tables, const QString& co
     const Value overall =
         database.scalar("SELECT max(highest) FROM (" + highest.join(" UNION ALL ") + ')', parameters);
     return toInteger(valueAs<double>(overall) + 1);
+}
+
+void requireOneSetUpAndPresets(Database& project, int id) {
+    for (const KeyColumn& key : {setUpIds, presetIds}) {
+        const QString count = QString("SELECT count(*) FROM %1 WHERE ID = ?").arg(quoted(key.table));
+        if (valueAs<int>(project.scalar(count, {id})) > 1)
+            throw key.shared(id);
+    }
 }
 
 void requireReadingNumbers(Database& project, int id) {
@@ -252,7 +272,7 @@ std::optional<QString> testUnderSeriesId(Database& project) {
     std::optional<QString> label;
     project.forEachRow("SELECT ID, KEN FROM E1 WHERE ID = ? ORDER BY rowid", {seriesId},
                        [&](const Statement& row) {
-                           if (!label && !isSeriesRow(row))
+                           if (!label && !isSeriesRow(project, row))
                                label = row.get<QString>(1);
                        });
     return label;
@@ -280,7 +300,11 @@ void provideSeries(Database& project) {
 void discardSeries(Database& project) {
     requireSeriesIdFree(project);
     Transaction transaction(project);
-    deleteDataset(project, seriesId);
+    // Not the set-ups, readings and presets, which the series has none of: such rows under 0 that
+    // belong to no row of E1 stay as they are.
+    for (const QString table : datasetTables)
+        if (table != "E2" && table != "E3" && table != "E4")
+            project.execute("DELETE FROM " + quoted(table) + " WHERE ID = ?", {seriesId});
     project.execute("DELETE FROM M1 WHERE IDM = 1");
     transaction.commit();
 }

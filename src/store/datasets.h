@@ -40,7 +40,8 @@ QString inColumn(const QString& table, const QString& column, const QString& rea
 Error inColumn(const QString& table, const QString& column, const Error& failure);
 
 /// The tests of a project in label order, those that can be acted on apart from the others. Every row
-/// of E1 is one or the other, but for the series' own row: id 0 and the label "M".
+/// of E1 is one or the other, but for the series' own row: id 0 and the label "M", while no set-up,
+/// reading or presets row is stored under 0.
 struct Datasets {
     std::vector<Dataset> readable;
     std::vector<UnreadableDataset> unreadable;
@@ -58,7 +59,7 @@ std::vector<Dataset> activeDatasets(Database& project);
 /// The test with that label, letter case ignored, among those that can be read.
 std::optional<Dataset> findDataset(Database& project, const QString& label);
 /// The first active test as the lists show it, so that every command takes the same one; else the
-/// series' own dataset.
+/// series' own dataset. It reads only the rows of active tests.
 int firstActiveDatasetId(Database& project);
 
 /// A stored key of a Long column, such as an id. Throws, with the reason for the user, unless it is a
@@ -72,6 +73,9 @@ int datasetId(const Value& stored);
 /// still stored under while their own row's key is 2.5 or a text.
 int nextLongKey(Database& database, const QStringList& tables, const QString& column,
                 const QString& condition, Database::Parameters parameters = {});
+/// Throws, with the reason for the user, unless the dataset has at most one set-up (E2) and one row of
+/// evaluation presets (E4). A save would keep the first and delete the others, which no window showed.
+void requireOneSetUpAndPresets(Database& project, int id);
 /// Throws, with the reason for the user, unless every reading of the dataset has a number of its own
 /// that is a whole number within the range of the column. Otherwise a save would move readings.
 void requireReadingNumbers(Database& project, int id);

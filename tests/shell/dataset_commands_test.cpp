@@ -165,6 +165,29 @@ TEST_F(DatasetMenu, ATestThatWasNotReadWholeIsNotSavedOverItself) {
     }
 }
 
+TEST_F(DatasetMenu, ATestWithASecondSetUpOrRowOfPresetsIsShownButNotSavedOverIt) {
+    for (const QString table : {"E2", "E4"}) {
+        sql("DELETE FROM E2; DELETE FROM E4; UPDATE E1 SET AKT = (ID = 7);"
+            "INSERT INTO E2 (ID, GER, RHS) VALUES (7, 'Erstes', 1.5); INSERT INTO E4 (ID, N) VALUES (7, 3);"
+            "INSERT INTO " +
+            table + " (ID) VALUES (7)");
+        const QString stored = rows("SELECT * FROM E2") + " | " + rows("SELECT * FROM E4");
+        choose(menus().mnuOEFFNEN);
+        EXPECT_EQ(prompts.take(), "Datenfehler: Die Versuchsdaten oder die Auswertungsvorgaben sind mehrfach "
+                                  "gespeichert.\nTabelle " +
+                                      table + ", Spalte ID: die Nummer 7 kommt mehrfach vor");
+        EXPECT_EQ(input().general->txtRHS->text(), "1,5"); // The first set-up.
+
+        saveAs("A7");
+        EXPECT_EQ(prompts.take(), "Datenfehler: Der Datensatz wurde nicht vollständig eingelesen und kann "
+                                  "deshalb nicht gespeichert werden.");
+        EXPECT_TRUE(inputIsOpen());
+        EXPECT_EQ(rows("SELECT * FROM E2") + " | " + rows("SELECT * FROM E4"), stored) << table;
+        window().stbMAIN_PanelClick(Panel::DiscardInput);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(DatasetMenu, SelectingASeriesDiscardsTheEvaluatedOneEvenIfItIsTheSame) {
     choose(menus().mnuAUSWAHL, {"Ä'1"});
     EXPECT_EQ(active(), "2,Ä'1");
@@ -221,47 +244,55 @@ TEST_F(DatasetMenu, TheListsWriteNothingOverATestThatTheyCannotRead) {
 }
 
 TEST_F(DatasetMenu, ATestUnderTheSeriesIdIsNamedAndNoCommandTakesItsRowsForTheSeries) {
-    // As a tool that numbers from 0 leaves it, beside tests below 0 and without an id.
-    sql("DELETE FROM E1 WHERE ID = 0; DELETE FROM A1 WHERE ID = 0; DELETE FROM M1;"
-        "INSERT INTO E1 VALUES (0, 'SAND-4', NULL, 0), (-3, 'MINUS', NULL, 0), (NULL, 'OHNE', NULL, 0);"
-        "INSERT INTO E2 (ID, GER) VALUES (0, 'vier'); INSERT INTO A1 (ID, BONEU) VALUES (0, 0);"
-        "INSERT INTO G0 (ID, IDOBJEKT, XMAX) VALUES (0, 11, 7)");
-    const auto underZero = [&] {
-        QStringList all{rows("SELECT * FROM M1")};
-        for (const char* table : datasetTables)
-            all << rows(QString("SELECT * FROM %1 WHERE ID = 0 ORDER BY rowid").arg(table));
-        return all.join('\n');
-    };
-    const QString before = underZero();
-    const QString refusal = "VB-Error: 5\nDer Datensatz SAND-4 steht unter der Nummer 0, die der "
-                            "Mehrfachauswertung gehört. Deshalb wird die Mehrfachauswertung weder verworfen "
-                            "noch gespeichert.";
+    // As a tool that numbers from 0 leaves it, beside tests below 0 and without an id. A set-up under
+    // 0 shows a test even where its label is the series' own.
+    for (const QString label : {"SAND-4", "M"}) {
+        sql(QString("DELETE FROM E1 WHERE ID = 0 OR ID IS NULL OR ID < 0; DELETE FROM E2; DELETE FROM A1"
+                    " WHERE ID = 0; DELETE FROM G0; DELETE FROM M1; INSERT INTO E1 VALUES (0, '%1', NULL,"
+                    " 0), (-3, 'MINUS', NULL, 0), (NULL, 'OHNE', NULL, 0);"
+                    "INSERT INTO E2 (ID, GER) VALUES (0, 'vier'); INSERT INTO A1 (ID, BONEU) VALUES (0, 0);"
+                    "INSERT INTO G0 (ID, IDOBJEKT, XMAX) VALUES (0, 11, 7)")
+                .arg(label));
+        const auto underZero = [&] {
+            QStringList all{rows("SELECT * FROM M1")};
+            for (const char* table : datasetTables)
+                all << rows(QString("SELECT * FROM %1 WHERE ID = 0 ORDER BY rowid").arg(table));
+            return all.join('\n');
+        };
+        const QString before = underZero();
+        const QString refusal = "VB-Error: 5\nDer Datensatz " + label +
+                                " steht unter der Nummer 0, die der Mehrfachauswertung gehört. Deshalb wird "
+                                "die Mehrfachauswertung weder verworfen noch gespeichert.";
+        QStringList unreadable{"MINUS: Tabelle E1, Spalte ID: außerhalb des Wertebereichs",
+                               "OHNE: Tabelle E1, Spalte ID: Ein Wert fehlt",
+                               label + ": Tabelle E1, Spalte ID: die Nummer 0 gehört der Mehrfachauswertung"};
+        unreadable.sort();
 
-    choose(menus().mnuAUSWAHL, {"A7", "B1"});
-    EXPECT_EQ(prompts.take(),
-              "Datei/Auswahl: Diese Datensätze können nicht gelesen werden und stehen deshalb "
-              "nicht in der Liste:\nMINUS: Tabelle E1, Spalte ID: außerhalb des Wertebereichs\n"
-              "OHNE: Tabelle E1, Spalte ID: Ein Wert fehlt\n"
-              "SAND-4: Tabelle E1, Spalte ID: die Nummer 0 gehört der Mehrfachauswertung | "
-              "&Auswahl: " +
-                  refusal);
-    EXPECT_EQ(underZero(), before);
+        choose(menus().mnuAUSWAHL, {"A7", "B1"});
+        EXPECT_EQ(prompts.take(), "Datei/Auswahl: Diese Datensätze können nicht gelesen werden und stehen "
+                                  "deshalb nicht in der Liste:\n" +
+                                      unreadable.join('\n') + " | &Auswahl: " + refusal);
+        EXPECT_EQ(underZero(), before) << label;
 
-    emit menus().mnuAUSWERTEN->aboutToShow();
-    ASSERT_TRUE(menus().mnuMBERECHNEN->isEnabled());
-    menus().mnuMBERECHNEN->trigger();
-    EXPECT_EQ(prompts.take(), "&MBerechnen: " + refusal);
-    EXPECT_EQ(underZero(), before);
+        emit menus().mnuAUSWERTEN->aboutToShow();
+        ASSERT_TRUE(menus().mnuMBERECHNEN->isEnabled());
+        menus().mnuMBERECHNEN->trigger();
+        EXPECT_EQ(prompts.take(), "&MBerechnen: " + refusal);
+        EXPECT_EQ(underZero(), before) << label;
 
-    // Its label is taken, and the test cannot be overwritten.
-    menus().mnuNEU->trigger();
-    saveAs("sand-4");
-    EXPECT_EQ(prompts.take(), "OK: Der Datensatz SAND-4 kann nicht gelesen und deshalb nicht "
-                              "überschrieben werden:\nTabelle E1, Spalte ID: die Nummer 0 gehört der "
-                              "Mehrfachauswertung");
-    EXPECT_TRUE(inputIsOpen());
-    EXPECT_EQ(rows("SELECT count(*) FROM E1 WHERE KEN LIKE 'sand-4'"), "1");
-    EXPECT_EQ(underZero(), before);
+        // Its label is taken, and the test cannot be overwritten.
+        menus().mnuNEU->trigger();
+        saveAs(label.toLower());
+        EXPECT_EQ(prompts.take(),
+                  "OK: Der Datensatz " + label +
+                      " kann nicht gelesen und deshalb nicht überschrieben werden:\nTabelle E1, "
+                      "Spalte ID: die Nummer 0 gehört der Mehrfachauswertung");
+        EXPECT_TRUE(inputIsOpen());
+        EXPECT_EQ(rows(QString("SELECT count(*) FROM E1 WHERE KEN LIKE '%1'").arg(label)), "1");
+        EXPECT_EQ(underZero(), before) << label;
+        window().stbMAIN_PanelClick(Panel::DiscardInput);
+        QCoreApplication::processEvents();
+    }
 }
 
 /// The sample project with SAND-1 to SAND-3 evaluated as a series, whose peak line was moved by hand.

@@ -288,6 +288,10 @@ TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
     // SQL takes the text as true, the lists cannot read it: the lists decide.
     sql("UPDATE E1 SET AKT = '1x' WHERE KEN = 'A'");
     EXPECT_EQ(firstActiveDatasetId(database), 6);
+    // A later row first in label order, marked by a text that SQL takes as 0 and the lists as 0.5.
+    sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (8, 'AB', '0,5')");
+    EXPECT_EQ(activeDatasets(database).front().ID, 8);
+    EXPECT_EQ(firstActiveDatasetId(database), 8);
     sql("DELETE FROM E1 WHERE ID <> 2.5");
     EXPECT_EQ(firstActiveDatasetId(database), seriesId);
 }
@@ -314,6 +318,11 @@ TEST_F(DataAccess, ASeriesIsNeitherStoredNorDiscardedOverATestUnderItsId) {
     provideSeries(database);
     EXPECT_TRUE(seriesIdIsFree(database));
     EXPECT_EQ(rows("SELECT ID, KEN, KOM FROM E1"), "0,M,Mehrfachauswertung");
+
+    // Readings under 0 that no row of E1 names are no part of the series either.
+    sql("DELETE FROM E1; INSERT INTO E3 (ID, I1) VALUES (0, 1)");
+    discardSeries(database);
+    EXPECT_EQ(rows("SELECT ID, I1 FROM E3") + rows("SELECT ID FROM G0"), "0,1");
 }
 
 TEST_F(DataAccess, EveryReadingNeedsANumberOfItsOwn) {
