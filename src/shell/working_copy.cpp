@@ -107,7 +107,7 @@ void WorkingCopy::save() const {
     // TQB.mdb.backup, which could not be told from a user's copy.
     const QString draft = draftPath();
     QFile::remove(draft);
-    QFile::remove(scratchPath());
+    Database::removeScratch(scratchPath());
 
     // As QSaveFile would: through a link, refusing a read-only file, keeping its permissions.
     const QFileInfo project(replacedFile(projectFile_));

@@ -220,9 +220,10 @@ TEST_F(Lifecycle, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse) {
     start();
     addDataset("A");
     const WorkingCopy& copy = window().workspace().workingCopy();
-    // A killed save leaves its draft, which it writes directly; a killed compaction leaves its scratch file.
+    // A killed save leaves its draft, which it writes directly; a killed compaction leaves its scratch file
+    // and the journal of it.
     const QString draft = copy.draftPath();
-    const QStringList leftovers{draft, copy.scratchPath()};
+    const QStringList leftovers{draft, copy.scratchPath(), copy.scratchPath() + "-journal"};
     // The user's files, some named as QSaveFile names its copies, and the draft of another user's save.
     const QString project = projectFile();
     const QStringList kept{
