@@ -39,7 +39,7 @@ bool sync(const QString& path) {
     return synced;
 }
 
-/// Gives the contents of a file block by block, and then an empty block.
+/// Gives the contents to write block by block, and then an empty block.
 using Blocks = std::function<QByteArray()>;
 
 void openFile(QFileDevice& file, QIODevice::OpenMode mode) {
