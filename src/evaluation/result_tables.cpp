@@ -64,9 +64,7 @@ bool writePolygon(const Project& project, int id, int picture,
                   const std::vector<std::span<const float>>& series) {
     if (!clsDATEN(project, "G2_1", id).DVTI("LA", 0, {{"IDOBJEKT", picture}, {"LFDNR", 0}}))
         return false;
-    clsDATEN points(project, "G2_2", id);
-    points.ESPK1 = "KEN";
-    points.ESPK1W = curveKind;
+    const clsDATEN points = measuredCurves(project, id);
     const auto fill = [&](int number, std::span<Value> row) {
         row[0] = number;
         for (std::size_t axis = 0; axis < series.size(); ++axis)
@@ -77,6 +75,13 @@ bool writePolygon(const Project& project, int id, int picture,
 }
 
 } // namespace
+
+clsDATEN measuredCurves(const Project& project, int id) {
+    clsDATEN points(project, "G2_2", id);
+    points.ESPK1 = "KEN";
+    points.ESPK1W = curveKind;
+    return points;
+}
 
 std::optional<Results> readResults(const Project& project, int id) {
     Results results;
@@ -99,7 +104,7 @@ std::optional<ShearCurve> readShearCurve(const Project& project, int id) {
     };
     const auto keepHeave = [&](Row row) { curve.heave.push_back(valueAs<float>(row[0])); };
 
-    const clsDATEN points(project, "G2_2", id);
+    const clsDATEN points = measuredCurves(project, id);
     if (!points.readRows({"PX", "PY", "PZ"}, keepStresses, curveOf(shearStressPicture)) ||
         !points.readRows({"PY"}, keepHeave, curveOf(heavePicture)))
         return std::nullopt;
@@ -124,7 +129,7 @@ std::optional<ShearCurve> readCurveToPeak(const Project& project, int id) {
         curve.displacement.push_back(valueAs<float>(row[0]));
         curve.shearStress.push_back(valueAs<float>(row[1]));
     };
-    if (!clsDATEN(project, "G2_2", id).readRows({"PX", "PY"}, keepPoint, curveOf(shearStressPicture)))
+    if (!measuredCurves(project, id).readRows({"PX", "PY"}, keepPoint, curveOf(shearStressPicture)))
         return std::nullopt;
     return curve;
 }

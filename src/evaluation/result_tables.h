@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/results.h"
+#include "store/data_access.h"
 
 /// The evaluation of a test as it is stored. What a table lacks reads as 0. After a failure, which the
 /// store has reported, a reader returns nothing and a writer false.
@@ -9,6 +10,9 @@ namespace ostralim {
 /// The pictures under whose numbers the curves and their points are stored.
 inline constexpr int shearStressPicture = 11;
 inline constexpr int heavePicture = 13;
+
+/// The points of the curves in G2_2, which are told by their KEN from the polylines that the diagrams draw.
+clsDATEN measuredCurves(const Project& project, int id);
 
 std::optional<Results> readResults(const Project& project, int id);
 /// The series of the curve all have the same length.

@@ -34,8 +34,12 @@ Selection rowsOf(const Project& project, const char* table, const Keys& keys = {
     return clsDATEN(project, table, seriesId).DT(keys);
 }
 
+/// The points that a line was fitted to. They have no KEN, so that the polylines that the diagrams
+/// draw (KEN "W") are neither taken for them nor written over.
 Selection pointsOf(const Project& project, int line) {
-    return rowsOf(project, "G2_2", {{"IDOBJEKT", coulombPicture}, {"LFDNR", line}, "PKTNR"});
+    Selection points = rowsOf(project, "G2_2", {{"IDOBJEKT", coulombPicture}, {"LFDNR", line}, "PKTNR"});
+    points.criteria.push_back({"KEN", Value()});
+    return points;
 }
 
 bool belongTo(const std::vector<StoredLine>& stored, const Series& series) {

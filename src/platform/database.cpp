@@ -224,11 +224,16 @@ void Database::requireTransactionAlive() const {
 
 void Database::compact(const QString& scratchPath) {
     removeFile(scratchPath);
-    const auto tidy = qScopeGuard([&] { QFile::remove(scratchPath); });
+    const auto tidy = qScopeGuard([&] { removeScratch(scratchPath); });
     execute("VACUUM INTO ?", {QFileInfo(scratchPath).absoluteFilePath()});
     idleStatements_.clear();
     connection_.reset(); // The next statement connects again.
     moveFile(scratchPath, path_);
+}
+
+void Database::removeScratch(const QString& scratchPath) {
+    QFile::remove(scratchPath + "-journal");
+    QFile::remove(scratchPath);
 }
 
 Transaction::Transaction(Database& database)

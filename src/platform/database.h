@@ -96,6 +96,10 @@ public:
     /// Rewrites the file without its free pages, by way of a scratch file beside it. Whether it
     /// succeeds or not, the data are whole and this object is connected to them.
     void compact(const QString& scratchPath);
+    /// Deletes what a compaction killed in VACUUM INTO leaves: the scratch file and its journal. A
+    /// write-ahead log cannot be among it, as the scratch file is written with a journal whatever its
+    /// source. Shows and throws nothing.
+    static void removeScratch(const QString& scratchPath);
 
 private:
     friend class Statement;

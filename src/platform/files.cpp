@@ -39,31 +39,44 @@ bool sync(const QString& path) {
     return synced;
 }
 
-/// Replaces a file by the blocks that `next` gives until it gives an empty one.
-void replaceByBlocks(const QString& path, const std::function<QByteArray()>& next) {
-    QSaveFile file(path);
+/// Gives the contents to write block by block, and then an empty block.
+using Blocks = std::function<QByteArray()>;
+
+void openFile(QFileDevice& file, QIODevice::OpenMode mode) {
     errno = 0; // Where Qt refuses by itself, such as a folder, an earlier call's errno must not speak.
-    if (!file.open(QIODevice::WriteOnly))
-        fail(path);
+    if (!file.open(mode))
+        fail(file.fileName());
+}
+
+/// Writes the blocks that `next` gives until it gives an empty one, and brings them onto the disk.
+void writeBlocks(QFileDevice& file, const Blocks& next) {
     // QSaveFile::commit() alone would put a truncated file in place on a full disk and report success.
     for (QByteArray block = next(); !block.isEmpty(); block = next())
         if (file.write(block) != block.size())
-            fail(path);
-    if (!file.flush() || ::fsync(file.handle()) != 0 || !file.commit())
-        fail(path);
-    sync(QFileInfo(path).absolutePath());
+            fail(file.fileName());
+    if (!file.flush() || ::fsync(file.handle()) != 0)
+        fail(file.fileName());
 }
 
-void openForReading(QFile& file) {
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        fail(file.fileName());
+/// Replaces a file by the blocks that `next` gives.
+void replaceByBlocks(const QString& path, const Blocks& next) {
+    QSaveFile file(path);
+    openFile(file, QIODevice::WriteOnly);
+    writeBlocks(file, next);
+    if (!file.commit())
+        fail(path);
+    sync(QFileInfo(path).absolutePath());
 }
 
 QByteArray checked(const QFile& file, QByteArray read) {
     if (file.error() != QFile::NoError)
         fail(file.fileName());
     return read;
+}
+
+Blocks blocksOf(QFile& file) {
+    constexpr qint64 blockSize = 1 << 20;
+    return [&file] { return checked(file, file.read(blockSize)); };
 }
 
 } // namespace
@@ -75,7 +88,7 @@ Error nameTooLong(const QString& path) {
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
-    openForReading(file);
+    openFile(file, QIODevice::ReadOnly);
     return checked(file, file.readAll());
 }
 
@@ -84,10 +97,16 @@ void replaceFile(const QString& path, const QByteArray& contents) {
 }
 
 void copyFile(const QString& source, const QString& target) {
-    constexpr qint64 blockSize = 1 << 20;
     QFile file(source);
-    openForReading(file);
-    replaceByBlocks(target, [&] { return checked(file, file.read(blockSize)); });
+    openFile(file, QIODevice::ReadOnly);
+    replaceByBlocks(target, blocksOf(file));
+}
+
+void copyToNewFile(const QString& source, const QString& target) {
+    QFile from(source), to(target);
+    openFile(from, QIODevice::ReadOnly);
+    openFile(to, QIODevice::WriteOnly | QIODevice::NewOnly);
+    writeBlocks(to, blocksOf(from));
 }
 
 void moveFile(const QString& source, const QString& target) {

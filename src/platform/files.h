@@ -19,6 +19,9 @@ QByteArray readFile(const QString& path);
 void replaceFile(const QString& path, const QByteArray& contents);
 /// Copies a file over another in the same way.
 void copyFile(const QString& source, const QString& target);
+/// Copies a file into one that this creates, directly and durably, for moveFile() to put in place. So
+/// nothing but the target can be left over; when this throws or the machine stops, it may be incomplete.
+void copyToNewFile(const QString& source, const QString& target);
 /// Gives a finished file the name of another in the same folder, atomically and durably.
 void moveFile(const QString& source, const QString& target);
 

@@ -6,9 +6,7 @@
 #include "store/schema.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace ostralim {
@@ -26,18 +24,6 @@ QString fingerprint(const QByteArray& text) {
 QString replacedFile(const QString& projectFile) {
     const QFileInfo file(projectFile);
     return file.exists() ? file.canonicalFilePath() : projectFile;
-}
-
-/// Removes a draft that a killed save left, and the temporary copies that QSaveFile names after it where
-/// the file system has no unnamed files.
-void removeDrafts(const QString& draft) {
-    const QFileInfo file(draft);
-    const QRegularExpression ours("^" + QRegularExpression::escape(file.fileName()) +
-                                  "(\\.[A-Za-z0-9]{6})?$");
-    const QDir folder = file.dir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (ours.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
 }
 
 /// Makes a database stand alone before it is moved, replaced or deleted. The journal of an interrupted
@@ -116,19 +102,19 @@ void WorkingCopy::fetch() {
 
 void WorkingCopy::save() const {
     settleJournal(projectFile_);
-    // QSaveFile names its temporary copy after the file and six letters, as in TQB.mdb.backup: what a
-    // killed save left could not be told from a user's copy. The draft is this copy's own, so no one else
-    // leaves it or writes it while this copy is locked. Removing it never holds the save up.
+    // The draft is this copy's own, so no one else leaves it or writes it while this copy is locked. It is
+    // written directly: QSaveFile would name a temporary copy of it after it and six letters, as in
+    // TQB.mdb.backup, which could not be told from a user's copy.
     const QString draft = draftPath();
-    removeDrafts(draft);
-    QFile::remove(scratchPath());
+    QFile::remove(draft);
+    Database::removeScratch(scratchPath());
 
     // As QSaveFile would: through a link, refusing a read-only file, keeping its permissions.
     const QFileInfo project(replacedFile(projectFile_));
     if (project.exists() && !project.isWritable())
         throw Error::about(ErrorNumber::AccessDenied, projectFile_);
-    copyFile(path_, draft);
     const auto tidy = qScopeGuard([&] { QFile::remove(draft); });
+    copyToNewFile(path_, draft);
     if (project.exists())
         QFile::setPermissions(draft, project.permissions());
     moveFile(draft, project.filePath());

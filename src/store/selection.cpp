@@ -3,6 +3,7 @@
 #include "store/schema.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ostralim {
 namespace {
@@ -26,8 +27,15 @@ struct Clause {
     std::vector<Value> parameters;
 
     explicit Clause(const Selection& selection) : sql(" FROM " + quoted(selection.table)) {
+        const char* joint = " WHERE ";
         for (const auto& [column, value] : selection.criteria) {
-            sql += (parameters.empty() ? " WHERE " : " AND ") + quoted(column) + " = ?";
+            sql += std::exchange(joint, " AND ") + quoted(column);
+            // "= NULL" would match no row.
+            if (isNull(value)) {
+                sql += " IS NULL";
+                continue;
+            }
+            sql += " = ?";
             if (isText(value))
                 sql += " COLLATE LABEL";
             parameters.push_back(value);

@@ -33,8 +33,9 @@ struct Selection {
     Database& database;
     Progress& progress;
     QString table;
-    std::vector<Field> criteria; ///< Equalities. Texts are compared as labels: case is ignored.
-    QStringList order;           ///< Ascending; rows that tie stay in the order of their creation.
+    /// Equalities. Texts are compared as labels: case is ignored. A Null matches only a Null.
+    std::vector<Field> criteria;
+    QStringList order; ///< Ascending; rows that tie stay in the order of their creation.
 
     /// The types of these columns; a ColumnError for a column that the table lacks.
     std::vector<ColumnType> types(const QStringList& columns) const;

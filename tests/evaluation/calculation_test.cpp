@@ -2,6 +2,8 @@
 #include "evaluation/result_tables.h"
 #include "support/project_fixture.h"
 
+#include <gmock/gmock.h>
+
 namespace ostralim::test {
 namespace {
 
@@ -111,6 +113,20 @@ TEST_F(Calculation, AMovedPointCountsUntilTheNextCalculation) {
     EXPECT_EQ(results("TAF SIF UF"), "70,140,3");
     ASSERT_TRUE(evaluate());
     EXPECT_EQ(results("TAF SIF UF"), "60,100,2");
+}
+
+TEST_F(Calculation, TakesNoStoredPolylineForAMeasuredCurve) {
+    ASSERT_TRUE(calculate());
+    // Polylines that the diagrams draw, under the numbers of the curves and their points.
+    sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX, PY, PZ)"
+        " SELECT ID, IDOBJEKT, LFDNR, PKTNR, 'W', PX + 0.5, PY + 9, PZ + 1 FROM G2_2");
+    ASSERT_TRUE(KENNWERTE(project, id));
+    EXPECT_EQ(results("TAF SIF UF PHF PSF TAR SIR UR PHR PSR"), "60,100,2,30.964,2.291,50,100,7,26.565,0");
+
+    const ShearCurve toPeak = readCurveToPeak(project, id).value();
+    EXPECT_THAT(toPeak.displacement, testing::ElementsAre(0, 1, 2));
+    EXPECT_THAT(toPeak.shearStress, testing::Pointwise(testing::FloatNear(1e-4f), {10, 40, 60}));
+    EXPECT_EQ(prompts.take(), "");
 }
 
 TEST_F(Calculation, LeavesNothingOfTheLastRunAndTouchesNothingElse) {

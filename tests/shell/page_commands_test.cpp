@@ -197,6 +197,36 @@ TEST_F(Pages, ASeriesIsFittedWithItsPresetsWhenTheStoredLinesAreNotItsOwn) {
     EXPECT_EQ(prompts.take(), "");
 }
 
+TEST_F(Pages, ASeriesTakesNoStoredPolylineForThePointsOfItsLines) {
+    sql("UPDATE E1 SET AKT = ID < 4; INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
+    const auto calculate = [&] {
+        const int asked = calculateSeries();
+        window().stbMAIN_PanelClick(Panel::ClosePages);
+        return asked;
+    };
+    const auto polylines = [&] {
+        return rows(
+            "SELECT LFDNR, PKTNR, KEN, PX, PY FROM G2_2 WHERE ID = 0 AND KEN IS NOT NULL ORDER BY rowid");
+    };
+    // Points that the diagrams draw, numbered as the lines are.
+    sql("INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX, PY) VALUES"
+        " (0, 14, 1, 0, 'W', 5, 6), (0, 14, 1, 1, 'W', 7, 8), (0, 14, 1, 2, 'W', 9, 10), (0, 14, 1, 3, 'w', "
+        "11, 12)");
+    const QString stored = polylines();
+    EXPECT_EQ(calculate(), 1);
+    EXPECT_EQ(polylines(), stored);
+    EXPECT_EQ(rows("SELECT LFDNR, count(*) FROM G2_2 WHERE ID = 0 AND KEN IS NULL GROUP BY LFDNR"),
+              "0,3; 1,3");
+
+    sql("UPDATE G1 SET XP = 1 WHERE ID = 0 AND LFDNR = 0;"
+        "INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX, PY) VALUES (0, 14, 0, 3, 'W', 13, 14)");
+    const QString more = polylines();
+    EXPECT_EQ(calculate(), 0) << "the series is still evaluated";
+    EXPECT_EQ(rows("SELECT XP FROM G1 WHERE ID = 0 AND LFDNR = 0"), "1");
+    EXPECT_EQ(polylines(), more);
+    EXPECT_EQ(prompts.take(), "");
+}
+
 TEST_F(Pages, ASeriesWithoutAFitShowsNoPageAndStaysUnevaluated) {
     sql("UPDATE E1 SET AKT = 1 WHERE ID < 4; UPDATE A1 SET SIF = 100;"
         "INSERT INTO A1 (ID, BONEU) VALUES (0, 0); INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");

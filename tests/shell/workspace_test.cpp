@@ -203,6 +203,7 @@ TEST_F(Lifecycle, AFullDiskKeepsTheOldProjectTheChangesAndTheWindow) {
     }
     EXPECT_THAT(boxes(), HasSubstr("&Speichern: VB-Error: 61\n"));
     EXPECT_EQ(readFile(projectFile()), before);
+    EXPECT_FALSE(QFile::exists(window().workspace().workingCopy().draftPath())) << "it takes the room";
     EXPECT_TRUE(window().isVisible());
     {
         const test::FullDisk full(20'000);
@@ -219,16 +220,18 @@ TEST_F(Lifecycle, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse) {
     start();
     addDataset("A");
     const WorkingCopy& copy = window().workspace().workingCopy();
-    // A killed save leaves the whole draft, or the temporary copy of it that QSaveFile names where the
-    // file system has no unnamed files; a killed compaction leaves its scratch file.
+    // A killed save leaves its draft, which it writes directly; a killed compaction leaves its scratch file
+    // and the journal of it.
     const QString draft = copy.draftPath();
-    const QStringList leftovers{draft, draft + ".AbCdEf", copy.scratchPath()};
-    // The user's files, one named as QSaveFile names its copies, and the draft of another user's save.
+    const QStringList leftovers{draft, copy.scratchPath(), copy.scratchPath() + "-journal"};
+    // The user's files, some named as QSaveFile names its copies, and the draft of another user's save.
     const QString project = projectFile();
     const QStringList kept{
         project + ".backup",
         project + ".AbCdEf",
         project + ".new",
+        draft + ".backup",
+        draft + ".AbCdEf",
         draft + ".AbCdE",
         draft + ".1",
         QFileInfo(draft).dir().filePath("Kopie-" + QFileInfo(draft).fileName()),
@@ -242,7 +245,7 @@ TEST_F(Lifecycle, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse) {
     for (const QString& path : leftovers)
         EXPECT_FALSE(QFile::exists(path)) << path;
     for (const QString& path : kept)
-        EXPECT_EQ(readFile(path), whole) << path;
+        EXPECT_TRUE(QFile::exists(path) && readFile(path) == whole) << path;
     EXPECT_EQ(savedLabels(), "A");
     Database(project).requireIntact();
 }

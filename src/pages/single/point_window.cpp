@@ -37,13 +37,6 @@ Control* named(const char* name) {
     return control;
 }
 
-clsDATEN measuredCurves(const Project& project, int dataset) {
-    clsDATEN curves(project, "G2_2", dataset);
-    curves.ESPK1 = "KEN";
-    curves.ESPK1W = "V";
-    return curves;
-}
-
 QString coordinate(float value) {
     return formatNumber(toSingle(roundTo(value, 3)));
 }
