@@ -38,6 +38,13 @@ protected:
             }
     }
 
+    /// The series' own rows: those of a test, but for the set-up, readings and presets that it has none of.
+    void addSeries(Database& to) {
+        addDataset(to, seriesId, "M");
+        to.executeScript(
+            "DELETE FROM E2 WHERE ID = 0; DELETE FROM E3 WHERE ID = 0; DELETE FROM E4 WHERE ID = 0");
+    }
+
     /// A value of the column's type, as the store keeps it.
     static QString literal(const QString& type, int number) {
         if (type == "DATE")
@@ -68,7 +75,7 @@ private:
 };
 
 TEST_F(Exchange, CopiesEveryRowUnderACleanNewIdAndAsItIs) {
-    addDataset(database, 0, "M");
+    addSeries(database);
     addDataset(database, 3, "V1");
     sql("UPDATE E3 SET WU2 = NULL, DATUM = '2026-03-01'; INSERT INTO M1 (IDM) VALUES (1)");
     addDataset(other, 7, "alt");
@@ -112,7 +119,7 @@ TEST_F(Exchange, RefusesWhatIsNoOtherProjectAndLeavesItUntouched) {
 }
 
 TEST_F(Exchange, DialogCopiesBothWaysAndNamesWhatItSkips) {
-    addDataset(database, 0, "M");
+    addSeries(database);
     addDataset(database, 1, "Ä1");
     addDataset(database, 2, "B");
     addDataset(other, 1, "ä1");
