@@ -114,22 +114,19 @@ std::optional<ShearCurve> readShearCurve(const Project& project, int id) {
 
 std::optional<ShearCurve> readCurveToPeak(const Project& project, int id) {
     std::optional<int> peak;
-    const auto keepPeak = [&](Row row) {
-        if (!peak)
-            peak = std::max<int>(valueAs<std::int16_t>(row[0]), 0);
-    };
-    if (!clsDATEN(project, "G1", id).readRows({"IPKT"}, keepPeak, pointAt(shearStressPicture, point::Peak)))
+    const auto keepPeak = [&](Row row) { peak = std::max<int>(valueAs<std::int16_t>(row[0]), 0); };
+    if (!clsDATEN(project, "G1", id)
+             .readRows({"IPKT"}, keepPeak, pointAt(shearStressPicture, point::Peak), 1))
         return std::nullopt;
 
-    // The points after the peak are not taken, and so cannot fail.
+    // The points after the peak are not read, and so cannot fail.
     ShearCurve curve;
     const auto keepPoint = [&](Row row) {
-        if (std::ssize(curve.displacement) > peak.value_or(0))
-            return;
         curve.displacement.push_back(valueAs<float>(row[0]));
         curve.shearStress.push_back(valueAs<float>(row[1]));
     };
-    if (!measuredCurves(project, id).readRows({"PX", "PY"}, keepPoint, curveOf(shearStressPicture)))
+    if (!measuredCurves(project, id)
+             .readRows({"PX", "PY"}, keepPoint, curveOf(shearStressPicture), peak.value_or(0) + 1))
         return std::nullopt;
     return curve;
 }

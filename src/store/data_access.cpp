@@ -140,25 +140,29 @@ bool clsDATEN::writeRow(const std::vector<Field>& fields, const Keys& keys) cons
     }
 }
 
-bool clsDATEN::readRows(const QStringList& columns, const RowVisitor& visit, const Keys& keys) const {
+bool clsDATEN::readRows(const QStringList& columns, const RowVisitor& visit, const Keys& keys,
+                        int limit) const {
     std::optional<Error> firstFailure;
     QString column = columns.value(0);
     try {
         const Selection selection = DT(keys);
         const std::vector<ColumnType> types = selection.types(columns);
         int count = 0;
-        selection.read(columns, [&](Row row) {
-            if (++count > rowLimit)
-                throw Error(ErrorNumber::Overflow);
-            try {
-                visit(row);
-            } catch (const Error& failure) {
-                if (!firstFailure) {
-                    firstFailure = failure;
-                    column = unreadable(row, columns, types);
+        selection.read(
+            columns,
+            [&](Row row) {
+                if (++count > rowLimit)
+                    throw Error(ErrorNumber::Overflow);
+                try {
+                    visit(row);
+                } catch (const Error& failure) {
+                    if (!firstFailure) {
+                        firstFailure = failure;
+                        column = unreadable(row, columns, types);
+                    }
                 }
-            }
-        });
+            },
+            limit);
     } catch (const Error& failure) {
         firstFailure = failure;
         column = culprit(failure, columns);

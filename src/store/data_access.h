@@ -77,8 +77,10 @@ public:
     bool readRow(const std::vector<Target>& targets, const Keys& keys = {}) const;
     /// Writes the first row, adding it when it is missing, and deletes the other rows.
     bool writeRow(const std::vector<Field>& fields, const Keys& keys = {}) const;
-    /// Visits every row. Rows for which `visit` throws are passed over; then one box follows, and false.
-    bool readRows(const QStringList& columns, const RowVisitor& visit, const Keys& keys = {}) const;
+    /// Visits every row, or the first `limit` when that is not negative. Rows for which `visit` throws
+    /// are passed over; then one box follows, and false.
+    bool readRows(const QStringList& columns, const RowVisitor& visit, const Keys& keys = {},
+                  int limit = -1) const;
     /// See Selection::write.
     bool writeRows(const QStringList& columns, int count, const RowSource& source,
                    const Keys& keys = {}) const;
