@@ -67,16 +67,20 @@ Value ColumnType::afterReading(Value stored) const {
     return stored;
 }
 
+void ColumnType::requireWhole(const Value& read) const {
+    if (kind_ == Kind::Long)
+        valueAs<int>(read);
+    else if (kind_ == Kind::Short)
+        valueAs<std::int16_t>(read);
+}
+
 bool ColumnType::holds(const Value& read) const {
     if (isNull(read) || kind_ == Kind::Text)
         return true;
     if (std::holds_alternative<QString>(read))
         return false;
     try {
-        if (kind_ == Kind::Long)
-            valueAs<int>(read);
-        else if (kind_ == Kind::Short)
-            valueAs<std::int16_t>(read);
+        requireWhole(read);
     } catch (const Error&) {
         return false;
     }
@@ -94,9 +98,11 @@ bool ColumnType::holds(const Value& read) const {
 
 void ColumnType::requireStorable(const Value& stored) const {
     const Value value = afterReading(stored);
-    // Writing turns texts into numbers by the user's locale; stored data must not need that.
+    // Writing turns texts into numbers by the user's locale and rounds a number for a whole column;
+    // stored data must need neither.
     if (const auto* text = std::get_if<QString>(&value); text && kind_ != Kind::Text)
         throw Error::about(ErrorNumber::TypeMismatch, *text);
+    requireWhole(value);
     forWriting(value);
 }
 

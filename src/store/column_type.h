@@ -21,11 +21,15 @@ public:
     /// one, is not. Null is.
     bool holds(const Value& read) const;
     /// Throws, as forWriting does, unless a stored value is one that the column could have stored.
-    /// A text that does not read as the column's type is refused in every locale.
+    /// A text that does not read as the column's type is refused in every locale, and so is a number
+    /// that is not whole in a whole column, which writing would round.
     void requireStorable(const Value& stored) const;
 
 private:
     enum class Kind { Long, Short, Single, Boolean, Date, Time, Text };
+
+    /// Throws unless a number for a whole column is whole and within its range; never rounds.
+    void requireWhole(const Value& read) const;
 
     Kind kind_ = Kind::Text;
     int maximumLength_ = 0; ///< Of a text; 0 for any length.

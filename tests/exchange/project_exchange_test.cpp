@@ -162,6 +162,11 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
     addDataset(other, 4, "Komma");
     other.execute("UPDATE E3 SET NU = '2,65' WHERE ID = 4 AND rowid = (SELECT max(rowid) FROM E3)");
     addDataset(other, 5, QString(200, 'X'));
+    // Numbers that are not whole in whole columns, which a save would round.
+    addDataset(other, 14, "N halb");
+    other.execute("UPDATE E4 SET N = 2.5 WHERE ID = 14");
+    addDataset(other, 15, "FB halb");
+    other.execute("UPDATE G1 SET FB = 2.5 WHERE ID = 15");
     addDataset(other, 6, "Sand");
     // Readings without a number of their own, which a save would put in another order.
     for (int id = 7; const auto& [label, number] : {std::pair{"I1 fehlt", "NULL"},
@@ -188,6 +193,7 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
     EXPECT_EQ(prompts.take(), "Export/Import: Beschädigt und deshalb nicht kopiert:\n"
                               "Tabelle E1, Spalte KEN: Ein Wert fehlt\n"
                               "Tabelle E1, Spalte KEN: Ein Wert fehlt\n"
+                              "FB halb: Tabelle G1, Spalte FB: Typen unverträglich\n"
                               "I1 doppelt: Tabelle E3, Spalte I1: die Nummer 5 kommt mehrfach vor\n"
                               "I1 fehlt: Tabelle E3, Spalte I1: Ein Wert fehlt\n"
                               "I1 groß: Tabelle E3, Spalte I1: außerhalb des Wertebereichs\n"
@@ -195,6 +201,7 @@ TEST_F(Exchange, CopiesInNoDatasetThatTheStoreWouldRefuse) {
                               "I1 Text: Tabelle E3, Spalte I1: keine Zahl\n"
                               "Komma: Tabelle E3, Spalte NU: Typen unverträglich\n"
                               "Mehr: Tabelle E3: 32767 Messwerte, höchstens 32766\n"
+                              "N halb: Tabelle E4, Spalte N: Typen unverträglich\n"
                               "Viele: Tabelle E3: 40000 Messwerte, höchstens 32766\n"
                               "XXXXXXXXXXXX…: Tabelle E1, Spalte KEN: Überlauf");
     EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), "1,Ende,0; 2,Sand,1");

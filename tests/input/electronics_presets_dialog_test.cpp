@@ -216,6 +216,21 @@ TEST_F(ElectronicsPresets, AreLoadedAndSavedOnlyByANumberOfTheirOwn) {
     EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "2,Zwei; 4,Neu");
 }
 
+TEST_F(ElectronicsPresets, AreNumberedAboveTheAssignmentsAndZeroValuesThatOthersLeftBehind) {
+    // As another tool may leave them: rows of a configuration whose TQB_VE1 row is gone.
+    save("A");
+    presets.executeScript("INSERT INTO TQB_VE2 (IDK, MNR, SPALTE, POSITION) VALUES (2, 3, 'TU', 7)");
+    save("B");
+    presets.executeScript("INSERT INTO TQB_VE3 (IDK, MNR, NRX0, NRAL, N) VALUES (4, 3, 0, 0, 2)");
+    save("C");
+    EXPECT_EQ(stored("SELECT IDK, AKVK FROM TQB_VE1"), "1,A; 3,B; 5,C");
+    EXPECT_EQ(stored("SELECT IDK, count(*) FROM TQB_VE2 GROUP BY IDK"), "1,9; 2,1; 3,9; 5,9");
+    EXPECT_EQ(stored("SELECT IDK, count(*) FROM TQB_VE3 GROUP BY IDK"), "1,1; 3,1; 4,1; 5,1");
+    EXPECT_EQ(stored("SELECT * FROM TQB_VE2 WHERE IDK = 2") + " | " +
+                  stored("SELECT * FROM TQB_VE3 WHERE IDK = 4"),
+              "2,3,TU,7,,,, | 4,3,0,0,2,,");
+}
+
 TEST_F(ElectronicsPresets, ShowNoLengthOrPositionThatTheImportRefuses) {
     for (const char* name : {"Zwei", "Halb", "Pos"})
         save(name);

@@ -170,18 +170,22 @@ TEST_F(InputWindow, ShowsNothingOfTheDeviceBeforeInTheBoxesThatTheChosenOneCanno
 }
 
 TEST_F(InputWindow, ShowsNoStoredValueThatIsNotOfItsColumnsType) {
+    // A number beyond its column's range overflows: beyond a float, or beyond a SMALLINT.
     sql("INSERT INTO E1 (ID, KEN) VALUES (3, 'X');"
-        "INSERT INTO E2 (ID, HP, FN, FT) VALUES (3, '12,5', 'abc', 0.002);"
-        "INSERT INTO E4 (ID, N, KF) VALUES (3, 2.5, 0.05)");
+        "INSERT INTO E2 (ID, HP, RHD, FN, FT) VALUES (3, '12,5', 1e39, 'abc', 0.002);"
+        "INSERT INTO E4 (ID, N, CF, KF) VALUES (3, 2.5, 40000, 0.05)");
     const mdiEINGABE& window = show(3);
     EXPECT_EQ(prompts.take(),
               "Datei/Öffnen: VB-Fehler: 13\nTabelle E2, Spalte HP: Typen unverträglich: 12,5 | "
+              "Datei/Öffnen: VB-Fehler: 6\nTabelle E2, Spalte RHD: Überlauf | "
               "Datei/Öffnen: VB-Fehler: 13\nTabelle E2, Spalte FN: Typen unverträglich: abc | "
-              "Datei/Öffnen: VB-Fehler: 13\nTabelle E4, Spalte N: Typen unverträglich: 2,5");
-    EXPECT_EQ(window.general->txtHP->text() + '|' + window.general->txtFN->text() + '|' +
-                  window.general->txtFT->text() + '|' + window.presets->txtN->text() + '|' +
-                  window.presets->txtKF->text(),
-              "||0,002||0,05");
+              "Datei/Öffnen: VB-Fehler: 13\nTabelle E4, Spalte N: Typen unverträglich: 2,5 | "
+              "Datei/Öffnen: VB-Fehler: 6\nTabelle E4, Spalte CF: Überlauf");
+    EXPECT_EQ(window.general->txtHP->text() + '|' + window.general->txtRHD->text() + '|' +
+                  window.general->txtFN->text() + '|' + window.general->txtFT->text() + '|' +
+                  window.presets->txtN->text() + '|' + window.presets->txtKF->text(),
+              "|||0,002||0,05");
+    EXPECT_EQ(window.presets->cboCF->currentIndex(), -1);
 }
 
 TEST_F(InputWindow, ShowsTheReadingsBeforeOneThatNoCellCanShowButStoresNothing) {

@@ -20,6 +20,9 @@ TEST(ColumnType, TakesAsStoredOnlyWhatItWouldHaveStored) {
         {"REAL", 1e39, false},
         {"SMALLINT", std::int64_t{32'767}, true},
         {"SMALLINT", std::int64_t{32'768}, false},
+        {"SMALLINT", 2.5, false}, // Writing would round it.
+        {"INTEGER", 2.5, false},
+        {"INTEGER", 4.0, true},
         {"BOOLEAN NOT NULL DEFAULT 0", std::int64_t{1}, true},
         {"DATE", QString("2026-03-01"), true},
         {"DATE", QString("gestern"), false},

@@ -29,6 +29,12 @@ TEST_F(DataAccess, ConvertsByColumnTypeAndLocale) {
 
     EXPECT_TRUE(clsDATEN(project, "E3", 1).writeRow({{"DATUM", "03.04.24"}, {"UHRZEIT", "9:05"}}));
     EXPECT_EQ(rows("SELECT DATUM, UHRZEIT FROM E3"), "2024-04-03,09:05:00");
+
+    // A number written to an INTEGER column is rounded half to even, as one written to a SMALLINT.
+    const clsDATEN texts(project, "G1", 1);
+    for (auto [LFDNR, FB] : {std::pair{0, 2.5}, {1, 3.5}, {2, -2.5}})
+        EXPECT_TRUE(texts.DVTV("FB", FB, {{"LFDNR", LFDNR}})) << FB;
+    EXPECT_EQ(rows("SELECT LFDNR, FB FROM G1 ORDER BY LFDNR"), "0,2; 1,4; 2,-2");
     EXPECT_EQ(prompts.take(), "");
 }
 
