@@ -26,7 +26,7 @@ std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
 
 int addEntry(const Project& project, const Dataset& dataset, Database& system) {
     // Above every whole id of the entries and of their rows, so that no rows pass for ours.
-    const int id = nextLongKey(system, {"E1", "E0", "E5_1"}, "ID", "1");
+    const int id = nextKey(system, {"E1", "E0", "E5_1"}, "ID", "1");
     system.execute("INSERT INTO E1 (ID, KEN, KOM) VALUES (?, ?, nullif(?, ''))",
                    {id, dataset.KEN, dataset.KOM});
     system.execute(
@@ -63,7 +63,7 @@ void exportResults(const Project& project, const Dataset& dataset, Database& inf
 
     Transaction transaction(informationSystem);
     const int id = entry ? *entry : addEntry(project, dataset, informationSystem);
-    const int number = nextLongKey(informationSystem, {"E5_1"}, "I1", "ID = ?", {id});
+    const int number = nextKey(informationSystem, {"E5_1"}, "I1", "ID = ?", {id});
     const Selection newRow{informationSystem,
                            project.progress,
                            "E5_1",

@@ -298,9 +298,9 @@ void frmVEVORGABEN::accept() {
         return;
 
     const bool stored = storePresets(project_, [&] {
-        return write(*saved != 0 ? *saved
-                                 : nextLongKey(project_.cnnX_V, {configurations, assignments, zeroValues},
-                                               "IDK", "1"));
+        return write(*saved != 0
+                         ? *saved
+                         : nextKey(project_.cnnX_V, {configurations, assignments, zeroValues}, "IDK", "1"));
     });
     if (stored)
         Dialog::accept();

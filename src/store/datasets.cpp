@@ -3,7 +3,6 @@
 #include "platform/error.h"
 #include "platform/labels.h"
 #include "platform/language.h"
-#include "platform/numbers.h"
 #include "store/schema.h"
 
 #include <algorithm>
@@ -18,6 +17,7 @@ constexpr Wording columnReason{"Tabelle %1, Spalte %2: %3", "table %1, column %2
 constexpr Wording notANumber{"keine Zahl", "not a number"};
 constexpr Wording notWhole{"keine ganze Zahl", "not a whole number"};
 constexpr Wording beyondRange{"außerhalb des Wertebereichs", "out of range"};
+constexpr Wording noHigherKey{"keine höhere Nummer frei", "no higher number is left"};
 constexpr Wording sharedKey{"die Nummer %1 kommt mehrfach vor", "the number %1 occurs more than once"};
 constexpr Wording seriesKey{"die Nummer 0 gehört der Mehrfachauswertung",
                             "the number 0 belongs to the multiple calculation"};
@@ -200,19 +200,31 @@ int datasetId(const Value& stored) {
     return longKey(stored, datasetIds.table, datasetIds.column);
 }
 
-int nextLongKey(Database& database, const QStringList& tables, const QString& column,
-                const QString& condition, Database::Parameters parameters) {
+int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
+            Database::Parameters parameters) {
     // Down the key's index from the top, so that a table of readings is not read whole.
     const QString highestOfTable =
-        "SELECT (SELECT %1 FROM %2 WHERE %1 <= %3 AND (%4)"
+        "SELECT %5 AS place, (SELECT %1 FROM %2 WHERE %1 <= %3 AND (%4)"
         " AND (typeof(%1) = 'integer' OR (typeof(%1) = 'real' AND %1 = round(%1))) ORDER BY %1 DESC LIMIT 1)"
         " AS highest";
-    QStringList highest;
-    for (const QString& table : tables)
-        highest << highestOfTable.arg(quoted(column), quoted(table)).arg(datasetIds.highest).arg(condition);
-    const Value overall =
-        database.scalar("SELECT max(highest) FROM (" + highest.join(" UNION ALL ") + ')', parameters);
-    return toInteger(valueAs<double>(overall) + 1);
+    QStringList highestOfEach;
+    for (int place = 0; place < tables.size(); ++place)
+        highestOfEach << highestOfTable.arg(quoted(column), quoted(tables[place]))
+                             .arg(datasetIds.highest)
+                             .arg(condition)
+                             .arg(place);
+    std::int64_t top = 0;
+    int holder = 0;
+    database.forEachRow("SELECT highest, place FROM (" + highestOfEach.join(" UNION ALL ") +
+                            ") WHERE highest IS NOT NULL ORDER BY highest DESC, place LIMIT 1",
+                        parameters, [&](const Statement& row) {
+                            top = static_cast<std::int64_t>(valueAs<double>(row[0]));
+                            holder = valueAs<int>(row[1]);
+                        });
+    if (top == datasetIds.highest)
+        throw Error(ErrorNumber::Overflow,
+                    inColumn(tables[holder], column, noHigherKey.in(localeLanguage())));
+    return static_cast<int>(top + 1);
 }
 
 void requireReadingNumbers(Database& project, int id) {
@@ -227,7 +239,7 @@ void requireReadingNumbers(Database& project, int id) {
 int newDatasetId(Database& project) {
     QStringList tables;
     std::ranges::copy(datasetTables, std::back_inserter(tables));
-    return nextLongKey(project, tables, "ID", "ID > 0");
+    return nextKey(project, tables, "ID", "ID > 0");
 }
 
 void deleteDataset(Database& project, int id) {

@@ -69,9 +69,10 @@ int longKey(const Value& stored, const QString& table, const QString& column, in
 int datasetId(const Value& stored);
 /// The highest whole number of a Long key among the rows of these tables that meet `condition`, plus 1;
 /// 1 without one. So a new key lands on no row that exists, not on one that rows of another table are
-/// still stored under while their own row's key is 2.5 or a text.
-int nextLongKey(Database& database, const QStringList& tables, const QString& column,
-                const QString& condition, Database::Parameters parameters = {});
+/// still stored under while their own row's key is 2.5 or a text. Throws, naming the table and column,
+/// when the highest is the highest that a Long holds.
+int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
+            Database::Parameters parameters = {});
 /// Throws, with the reason for the user, unless every reading of the dataset has a number of its own
 /// that is a whole number within the range of the column. Otherwise a save would move readings.
 void requireReadingNumbers(Database& project, int id);

@@ -77,6 +77,18 @@ TEST_F(InformationSystem, AddsNothingToAnEntryThatItsNumberDoesNotNameForCertain
     EXPECT_EQ(dump(system, "SELECT ID, I1, TAF FROM E5_1 ORDER BY rowid"), "2.5,1,; 7,2.5,; 9,1,120; 7,1,60");
 }
 
+TEST_F(InformationSystem, TakesNoResultsUnderAnIdThatItsColumnCannotHold) {
+    Database system(path);
+    system.execute("INSERT INTO E5_1 (ID, I1) VALUES (2147483647, 1)");
+    const QByteArray before = readFile(path);
+    frmEXPINF dialog(project, nullptr);
+    choose(dialog.lstDATENSAETZE, 0);
+    dialog.cmdNEU->click();
+    EXPECT_EQ(prompts.take(),
+              "Export Informationssystem: VB-Error: 6\nTabelle E5_1, Spalte ID: keine höhere Nummer frei");
+    EXPECT_TRUE(readFile(path) == before);
+}
+
 TEST_F(InformationSystem, KeepsNoEntryWhoseResultsWereRefused) {
     sql("UPDATE A1 SET TAR = 'abc'");
     const QByteArray before = readFile(path);

@@ -216,6 +216,16 @@ TEST_F(ElectronicsPresets, AreLoadedAndSavedOnlyByANumberOfTheirOwn) {
     EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "2,Zwei; 4,Neu");
 }
 
+TEST_F(ElectronicsPresets, AreNotSavedWhenNoHigherNumberIsLeft) {
+    presets.execute("INSERT INTO TQB_VE3 (IDK, MNR) VALUES (2147483647, 1)");
+    frmVEVORGABEN dialog(project, nullptr);
+    dialog.cboAKVK->setEditText("Neu");
+    dialog.accept();
+    EXPECT_EQ(prompts.take(), "OK: VB-Fehler:6\nTabelle TQB_VE3, Spalte IDK: keine höhere Nummer frei");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("SELECT count(*) FROM TQB_VE1 UNION ALL SELECT count(*) FROM TQB_VE2"), "0; 0");
+}
+
 TEST_F(ElectronicsPresets, ShowNoLengthOrPositionThatTheImportRefuses) {
     for (const char* name : {"Zwei", "Halb", "Pos"})
         save(name);
