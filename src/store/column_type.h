@@ -23,6 +23,8 @@ public:
     /// Throws, as forWriting does, unless a stored value is one that the column could have stored.
     /// A text that does not read as the column's type is refused in every locale.
     void requireStorable(const Value& stored) const;
+    /// The highest key that the column can hold: an Integer's in a SMALLINT column, a Long's in any other.
+    std::int64_t highestKey() const;
 
 private:
     enum class Kind { Long, Short, Single, Boolean, Date, Time, Text };

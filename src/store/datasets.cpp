@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/labels.h"
 #include "platform/language.h"
+#include "store/column_type.h"
 #include "store/schema.h"
 
 #include <algorithm>
@@ -202,6 +203,10 @@ int datasetId(const Value& stored) {
 
 int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
             Database::Parameters parameters) {
+    const auto& declared = database.columns(tables.front());
+    const auto key = std::ranges::find(declared, column, &Database::Column::name);
+    const std::int64_t highest = ColumnType(key == declared.end() ? QString() : key->type).highestKey();
+
     // Down the key's index from the top, so that a table of readings is not read whole.
     const QString highestOfTable =
         "SELECT %5 AS place, (SELECT %1 FROM %2 WHERE %1 <= %3 AND (%4)"
@@ -210,7 +215,7 @@ int nextKey(Database& database, const QStringList& tables, const QString& column
     QStringList highestOfEach;
     for (int place = 0; place < tables.size(); ++place)
         highestOfEach << highestOfTable.arg(quoted(column), quoted(tables[place]))
-                             .arg(datasetIds.highest)
+                             .arg(highest)
                              .arg(condition)
                              .arg(place);
     std::int64_t top = 0;
@@ -221,7 +226,7 @@ int nextKey(Database& database, const QStringList& tables, const QString& column
                             top = static_cast<std::int64_t>(valueAs<double>(row[0]));
                             holder = valueAs<int>(row[1]);
                         });
-    if (top == datasetIds.highest)
+    if (top == highest)
         throw Error(ErrorNumber::Overflow,
                     inColumn(tables[holder], column, noHigherKey.in(localeLanguage())));
     return static_cast<int>(top + 1);

@@ -67,10 +67,10 @@ int firstActiveDatasetId(Database& project);
 int longKey(const Value& stored, const QString& table, const QString& column, int holders = 1);
 /// A dataset id, as longKey.
 int datasetId(const Value& stored);
-/// The highest whole number of a Long key among the rows of these tables that meet `condition`, plus 1;
-/// 1 without one. So a new key lands on no row that exists, not on one that rows of another table are
+/// The highest whole number of a key among the rows of these tables that meet `condition`, plus 1; 1
+/// without one. So a new key lands on no row that exists, not on one that rows of another table are
 /// still stored under while their own row's key is 2.5 or a text. Throws, naming the table and column,
-/// when the highest is the highest that a Long holds.
+/// when the highest is the highest that the key's column holds.
 int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
             Database::Parameters parameters = {});
 /// Throws, with the reason for the user, unless every reading of the dataset has a number of its own

@@ -77,11 +77,19 @@ TEST_F(InformationSystem, AddsNothingToAnEntryThatItsNumberDoesNotNameForCertain
     EXPECT_EQ(dump(system, "SELECT ID, I1, TAF FROM E5_1 ORDER BY rowid"), "2.5,1,; 7,2.5,; 9,1,120; 7,1,60");
 }
 
-TEST_F(InformationSystem, TakesNoResultsUnderAnIdThatItsColumnCannotHold) {
+TEST_F(InformationSystem, TakesNoResultsUnderANumberThatItsColumnCannotHold) {
+    // An entry whose running numbers reach the highest of an Integer, and a Long's highest id.
     Database system(path);
-    system.execute("INSERT INTO E5_1 (ID, I1) VALUES (2147483647, 1)");
+    system.executeScript(
+        "INSERT INTO E1 VALUES (5, 'voll', NULL); INSERT INTO E0 (ID, PROJ) VALUES (5, 'P1');"
+        "INSERT INTO E5_1 (ID, I1) VALUES (5, 32767), (2147483647, 1)");
     const QByteArray before = readFile(path);
     frmEXPINF dialog(project, nullptr);
+    choose(dialog.lstDATENSAETZE, 0);
+    choose(dialog.lstEINTRAEGE, 0);
+    dialog.cmdANFUEGEN->click();
+    EXPECT_EQ(prompts.take(),
+              "Export Informationssystem: VB-Error: 6\nTabelle E5_1, Spalte I1: keine höhere Nummer frei");
     choose(dialog.lstDATENSAETZE, 0);
     dialog.cmdNEU->click();
     EXPECT_EQ(prompts.take(),
