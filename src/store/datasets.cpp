@@ -126,6 +126,14 @@ Error inColumn(const QString& table, const QString& column, const Error& failure
     return {failure.number(), inColumn(table, column, failure.description())};
 }
 
+QStringList unlistedLines(const QString& heading, const std::vector<UnreadableDataset>& unlisted) {
+    if (unlisted.empty())
+        return {};
+    QStringList lines{heading};
+    std::ranges::transform(unlisted, std::back_inserter(lines), described);
+    return lines;
+}
+
 const Dataset* Datasets::readableWith(const QString& label) const {
     return withLabel(readable, label);
 }
@@ -188,13 +196,27 @@ int firstActiveDatasetId(Database& project) {
     return active.empty() ? seriesId : active.front().ID;
 }
 
-int longKey(const Value& stored, const QString& table, const QString& column, int holders) {
+namespace {
+
+/// A stored key of a Long column from `lowest` up, as longKey reads it.
+int keyFrom(std::int64_t lowest, const Value& stored, const QString& table, const QString& column,
+            int holders) {
     const QByteArray tableName = table.toUtf8(), columnName = column.toUtf8();
-    const KeyColumn key{tableName.constData(), columnName.constData(), datasetIds.lowest, datasetIds.highest};
+    const KeyColumn key{tableName.constData(), columnName.constData(), lowest, datasetIds.highest};
     const auto whole = static_cast<int>(key.whole(stored));
     if (holders > 1)
         throw key.shared(whole);
     return whole;
+}
+
+} // namespace
+
+int longKey(const Value& stored, const QString& table, const QString& column, int holders) {
+    return keyFrom(datasetIds.lowest, stored, table, column, holders);
+}
+
+int positiveKey(const Value& stored, const QString& table, const QString& column, int holders) {
+    return keyFrom(1, stored, table, column, holders);
 }
 
 int datasetId(const Value& stored) {
