@@ -231,7 +231,7 @@ int nextKey(Database& database, const QStringList& tables, const QString& column
 
     // Down the key's index from the top, so that a table of readings is not read whole.
     const QString highestOfTable =
-        "SELECT %5 AS place, (SELECT %1 FROM %2 WHERE %1 <= %3 AND (%4)"
+        "SELECT %5 AS place, (SELECT %1 FROM %2 WHERE %1 > 0 AND %1 <= %3 AND (%4)"
         " AND (typeof(%1) = 'integer' OR (typeof(%1) = 'real' AND %1 = round(%1))) ORDER BY %1 DESC LIMIT 1)"
         " AS highest";
     QStringList highestOfEach;
@@ -266,7 +266,7 @@ void requireReadingNumbers(Database& project, int id) {
 int newDatasetId(Database& project) {
     QStringList tables;
     std::ranges::copy(datasetTables, std::back_inserter(tables));
-    return nextKey(project, tables, "ID", "ID > 0");
+    return nextKey(project, tables, "ID", "1");
 }
 
 void deleteDataset(Database& project, int id) {

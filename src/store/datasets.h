@@ -78,10 +78,10 @@ int longKey(const Value& stored, const QString& table, const QString& column, in
 int datasetId(const Value& stored);
 /// As longKey, for a key that the program numbers from 1 (see nextKey): 0 and below are out of range.
 int positiveKey(const Value& stored, const QString& table, const QString& column, int holders = 1);
-/// The highest whole number of a key among the rows of these tables that meet `condition`, plus 1; 1
-/// without one. So a new key lands on no row that exists, not on one that rows of another table are
-/// still stored under while their own row's key is 2.5 or a text. Throws, naming the table and column,
-/// when the highest is the highest that the key's column holds.
+/// The highest whole number above 0 of a key among the rows of these tables that meet `condition`,
+/// plus 1; 1 without one. So a new key lands on no row that exists, not on one that rows of another
+/// table are still stored under while their own row's key is 2.5 or a text, and never on 0 or below.
+/// Throws, naming the table and column, when the highest is the highest that the key's column holds.
 int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
             Database::Parameters parameters = {});
 /// Throws, with the reason for the user, unless every reading of the dataset has a number of its own

@@ -120,6 +120,18 @@ TEST_F(InformationSystem, TakesNoResultsUnderANumberThatItsColumnCannotHold) {
     EXPECT_TRUE(readFile(path) == before);
 }
 
+TEST_F(InformationSystem, NumbersANewEntryFromOneBesideNegativeNumbers) {
+    Database system(path);
+    system.executeScript(
+        "INSERT INTO E1 VALUES (-1, 'minus', NULL); INSERT INTO E5_1 (ID, I1) VALUES (-1, -1)");
+    frmEXPINF dialog(project, nullptr);
+    choose(dialog.lstDATENSAETZE, 0);
+    dialog.cmdNEU->click();
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(dump(system, "SELECT ID, I1 FROM E5_1 ORDER BY rowid"), "-1,-1; 1,1");
+    EXPECT_EQ(dialog.lstEINTRAEGE->topLevelItemCount(), 1);
+}
+
 TEST_F(InformationSystem, KeepsNoEntryWhoseResultsWereRefused) {
     sql("UPDATE A1 SET TAR = 'abc'");
     const QByteArray before = readFile(path);

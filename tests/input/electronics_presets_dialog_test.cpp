@@ -216,6 +216,22 @@ TEST_F(ElectronicsPresets, AreLoadedAndSavedOnlyByANumberOfTheirOwn) {
     EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "2,Zwei; 4,Neu");
 }
 
+TEST_F(ElectronicsPresets, AreNumberedFromOneBesideNegativeNumbersAndSavedOnceByTheirName) {
+    // As another tool may number them.
+    presets.executeScript(
+        "INSERT INTO TQB_VE1 (IDK, AKVK) VALUES (-2, 'Minus zwei'), (-1, 'Minus eins');"
+        "INSERT INTO TQB_VE2 (IDK, MNR) VALUES (-1, 0); INSERT INTO TQB_VE3 (IDK) VALUES (-1)");
+    for (int saves = 0; saves < 2; ++saves) {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type("Neu\r");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz Neu überschreiben!");
+    EXPECT_EQ(stored("SELECT IDK, AKVK FROM TQB_VE1"), "-2,Minus zwei; -1,Minus eins; 1,Neu");
+}
+
 TEST_F(ElectronicsPresets, AreNotSavedWhenNoHigherNumberIsLeft) {
     presets.execute("INSERT INTO TQB_VE3 (IDK, MNR) VALUES (2147483647, 1)");
     frmVEVORGABEN dialog(project, nullptr);
