@@ -232,6 +232,39 @@ TEST_F(ElectronicsPresets, AreNumberedFromOneBesideNegativeNumbersAndSavedOnceBy
     EXPECT_EQ(stored("SELECT IDK, AKVK FROM TQB_VE1"), "-2,Minus zwei; -1,Minus eins; 1,Neu");
 }
 
+TEST_F(ElectronicsPresets, ANewNameShowsAndDeletesNothingOfAConfigurationUnderZero) {
+    // As another tool may number it, or an earlier version beside negative numbers.
+    save("Fremd");
+    presets.executeScript(
+        "UPDATE TQB_VE1 SET IDK = 0; UPDATE TQB_VE2 SET IDK = 0; UPDATE TQB_VE3 SET IDK = 0");
+    const auto all = [&] {
+        return stored("SELECT * FROM TQB_VE1") + stored("SELECT * FROM TQB_VE2") +
+               stored("SELECT * FROM TQB_VE3");
+    };
+    const QString before = all();
+    {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type("Neu\r");
+        EXPECT_EQ(dialog.txtZL->text() + dialog.txtKENZ1KZ->text() + dialog.msgFLX[0]->EFLX->EMATRIX(3, 2),
+                  "");
+        dialog.cmdLOESCHEN->click();
+        EXPECT_EQ(all(), before);
+        dialog.cboAKVK->setEditText("Neu");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK, ZL FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "0,Fremd,4; 1,Neu,");
+
+    frmVEVORGABEN dialog(project, nullptr);
+    activate(dialog);
+    type("Fremd\r");
+    EXPECT_EQ(dialog.txtZL->text(), "4");
+    prompts.answers = {Answer::No};
+    dialog.accept();
+    EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz Fremd überschreiben!");
+}
+
 TEST_F(ElectronicsPresets, AreNotSavedWhenNoHigherNumberIsLeft) {
     presets.execute("INSERT INTO TQB_VE3 (IDK, MNR) VALUES (2147483647, 1)");
     frmVEVORGABEN dialog(project, nullptr);
