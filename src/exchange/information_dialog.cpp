@@ -15,6 +15,10 @@ constexpr int resultsColumn = 2;
 /// Where the bar stands when the entries are listed; checking the datasets takes the rest.
 constexpr float entriesListed = 20;
 
+constexpr Wording unlistedEntries{
+    "Diese Einträge in DORVEK können nicht gelesen werden und stehen deshalb nicht in der Liste:",
+    "These entries in DORVEK cannot be read and are therefore not listed:"};
+
 } // namespace
 
 frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
@@ -37,9 +41,16 @@ frmEXPINF::frmEXPINF(const Project& project, QWidget* parent)
     }
     const ShownProgress bar(project.progress);
     Guard(project.prompts, windowTitle(), Guard::VbError).step([this] {
-        listEntries();
+        const std::vector<UnreadableDataset> entries = listEntries();
         project_.progress.setValue(entriesListed);
-        listDatasets();
+        // One box for both lists, a blank line between them.
+        QStringList lists;
+        for (const QStringList& lines : {unlistedLines(project_.text(unlistedDatasets), listDatasets()),
+                                         unlistedLines(project_.text(unlistedEntries), entries)})
+            if (!lines.isEmpty())
+                lists << lines.join('\n');
+        if (!lists.isEmpty())
+            project_.prompts.warn(windowTitle(), lists.join("\n\n"));
     });
 }
 
@@ -60,8 +71,9 @@ void frmEXPINF::arrange() {
     allowResizing();
 }
 
-void frmEXPINF::listDatasets() {
-    const std::vector<Dataset> all = allDatasets(project_.cnnX);
+std::vector<UnreadableDataset> frmEXPINF::listDatasets() {
+    Datasets datasets = readDatasets(project_.cnnX);
+    const std::vector<Dataset>& all = datasets.readable;
     std::vector<Dataset> evaluated;
     for (std::size_t checked = 0; checked < all.size(); ++checked) {
         if (isEvaluated(project_.cnnX, all[checked].ID))
@@ -70,16 +82,19 @@ void frmEXPINF::listDatasets() {
                                                        static_cast<float>(all.size()));
     }
     lstDATENSAETZE->setDatasets(std::move(evaluated));
+    return std::move(datasets.unreadable);
 }
 
-void frmEXPINF::listEntries() {
-    const std::vector<InformationEntry> entries = exportedEntries(project_, informationSystem_.database());
+std::vector<UnreadableDataset> frmEXPINF::listEntries() {
+    InformationEntries listed = exportedEntries(project_, informationSystem_.database());
+    const std::vector<InformationEntry>& entries = listed.readable;
     std::vector<Dataset> rows;
     for (const InformationEntry& entry : entries)
         rows.push_back({entry.ID, entry.KEN, entry.KOM});
     lstEINTRAEGE->setDatasets(std::move(rows));
     for (int row = 0; const InformationEntry& entry : entries)
         lstEINTRAEGE->topLevelItem(row++)->setData(resultsColumn, Qt::DisplayRole, entry.results);
+    return std::move(listed.unreadable);
 }
 
 void frmEXPINF::exportTo(std::optional<int> entry) {

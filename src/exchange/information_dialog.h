@@ -21,8 +21,9 @@ public:
 
 private:
     void arrange();
-    void listDatasets();
-    void listEntries();
+    /// Each gives what its list leaves out, as it cannot be read.
+    std::vector<UnreadableDataset> listDatasets();
+    std::vector<UnreadableDataset> listEntries();
     void exportTo(std::optional<int> entry);
     void enableButtons();
 

@@ -26,7 +26,7 @@ std::vector<Value> resultsOf(const Project& project, const Dataset& dataset) {
 
 int addEntry(const Project& project, const Dataset& dataset, Database& system) {
     // Above every whole id of the entries and of their rows, so that no rows pass for ours.
-    const int id = nextLongKey(system, {"E1", "E0", "E5_1"}, "ID", "1");
+    const int id = nextKey(system, {"E1", "E0", "E5_1"}, "ID", "1");
     system.execute("INSERT INTO E1 (ID, KEN, KOM) VALUES (?, ?, nullif(?, ''))",
                    {id, dataset.KEN, dataset.KOM});
     system.execute(
@@ -37,23 +37,28 @@ int addEntry(const Project& project, const Dataset& dataset, Database& system) {
 
 } // namespace
 
-std::vector<InformationEntry> exportedEntries(const Project& project, Database& informationSystem) {
+InformationEntries exportedEntries(const Project& project, Database& informationSystem) {
     requireTables(informationSystem, Schema::InformationSystem);
-    std::vector<InformationEntry> entries;
-    // An entry whose id is no whole number, or is another's too, is not listed: results added to it
-    // could land on another entry.
-    informationSystem.forEachRow(
-        "SELECT ID, KEN, KOM, (SELECT count(*) FROM E5_1 WHERE E5_1.ID = E1.ID) FROM E1"
-        " WHERE ID IN (SELECT ID FROM E0 WHERE PROJ = ?)"
-        " AND (SELECT count(*) FROM E1 AS same WHERE same.ID = E1.ID) = 1 ORDER BY KEN COLLATE LABEL, rowid",
-        {project.PROJEKT}, [&](const Statement& row) {
-            try {
-                entries.push_back(
-                    {datasetId(row[0]), row.get<QString>(1), row.get<QString>(2), row.get<int>(3)});
-            } catch (const Error&) {
-                // An id that is no whole number: not listed.
-            }
-        });
+    InformationEntries entries;
+    // An entry whose id is no whole number above 0, or is another's too, is named apart: results added
+    // to it could land on another entry. Its source is matched as it is stored, a Null as well.
+    const QString query = "SELECT ID, KEN, KOM, (SELECT count(*) FROM E5_1 WHERE E5_1.ID = E1.ID),"
+                          " (SELECT count(*) FROM E1 AS same WHERE same.ID IS E1.ID) FROM E1"
+                          " WHERE EXISTS (SELECT * FROM E0 WHERE E0.ID IS E1.ID AND PROJ = ?)"
+                          " ORDER BY KEN COLLATE LABEL, rowid";
+    informationSystem.forEachRow(query, {project.PROJEKT}, [&](const Statement& row) {
+        InformationEntry entry;
+        try {
+            entry.KEN = row.get<QString>(1);
+            entry.KOM = row.get<QString>(2);
+            entry.ID = positiveKey(row[0], "E1", "ID", row.get<int>(4));
+            entry.results = row.get<int>(3);
+            entries.readable.push_back(entry);
+        } catch (const Error& refusal) {
+            entries.unreadable.push_back(
+                {.KEN = entry.KEN, .reason = refusal.description(), .KOM = entry.KOM});
+        }
+    });
     return entries;
 }
 
@@ -63,7 +68,7 @@ void exportResults(const Project& project, const Dataset& dataset, Database& inf
 
     Transaction transaction(informationSystem);
     const int id = entry ? *entry : addEntry(project, dataset, informationSystem);
-    const int number = nextLongKey(informationSystem, {"E5_1"}, "I1", "ID = ?", {id});
+    const int number = nextKey(informationSystem, {"E5_1"}, "I1", "ID = ?", {id});
     const Selection newRow{informationSystem,
                            project.progress,
                            "E5_1",

@@ -14,8 +14,13 @@ struct InformationEntry {
     int results = 0;
 };
 
-/// The entries whose source is this project, in label order.
-std::vector<InformationEntry> exportedEntries(const Project& project, Database& informationSystem);
+/// The entries whose source is this project, in label order, those that results can be added to apart
+/// from the others: an entry's id must be a whole number above 0 that no other entry has.
+struct InformationEntries {
+    std::vector<InformationEntry> readable;
+    std::vector<UnreadableDataset> unreadable;
+};
+InformationEntries exportedEntries(const Project& project, Database& informationSystem);
 
 /// Adds an evaluated test's results to an entry, or without one to a new entry that names project,
 /// operator and day as its source. All or nothing; the project is only read.

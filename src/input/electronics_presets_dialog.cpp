@@ -222,17 +222,23 @@ void frmVEVORGABEN::LEEREN() {
 }
 
 void frmVEVORGABEN::KONFIGURATIONLADEN() {
-    const std::optional<int> number = savedNumber();
+    const std::optional<std::optional<int>> saved = savedNumber();
     if (!commitCells())
         return;
-    if (!number) {
-        // Nothing of the configuration before may pass for this one, nor be saved under its name.
+    if (!saved || !*saved) {
+        // Nothing of the configuration before may pass for this one, nor be saved under its name after
+        // a failure. A new one shows nothing stored: no number that another tool may use is its own.
         LEEREN();
         txtKENZ1NR->clear();
         txtKENZ1KZ->clear();
-        cmdOK->setEnabled(false);
+        cmdOK->setEnabled(saved.has_value());
+        if (saved) {
+            VORBELEGEN();
+            KENNUNGUMSCHALTEN();
+        }
         return;
     }
+    const int number = **saved;
     for (clsFLX* grid : msgFLX)
         emptyColumns(*grid->EFLX, grid->EFLX->fixedColumns(), grid->EFLX->columnCount() - 1);
 
@@ -243,13 +249,13 @@ void frmVEVORGABEN::KONFIGURATIONLADEN() {
         box->clear();
         bool read = false;
         guard.step([&] {
-            const clsDATEN rows = rowsOf(configurations, *number);
+            const clsDATEN rows = rowsOf(configurations, number);
             read = box == txtZL ? readCycleLength(rows) : DTFT(rows, column, *box);
         });
         whole = whole && read;
     }
-    whole = readByColumns(rowsOf(assignments, *number), *msgFLX[0], {"MNR"}) && whole;
-    whole = readByColumns(rowsOf(zeroValues, *number), *msgFLX[1], zeroValueOrder()) && whole;
+    whole = readByColumns(rowsOf(assignments, number), *msgFLX[0], {"MNR"}) && whole;
+    whole = readByColumns(rowsOf(zeroValues, number), *msgFLX[1], zeroValueOrder()) && whole;
     // Saving what was not read whole would overwrite the stored configuration with less.
     cmdOK->setEnabled(whole);
     VORBELEGEN();
@@ -271,15 +277,18 @@ void frmVEVORGABEN::listNames() {
 }
 
 void frmVEVORGABEN::remove() {
-    const std::optional<int> number = savedNumber();
-    if (!number || !commitCells())
+    const std::optional<std::optional<int>> saved = savedNumber();
+    if (!saved || !commitCells())
         return;
-    // Its assignments and zero values go with it, so that none is left under a number in use by none.
-    Transaction transaction(project_.cnnX_V);
-    for (const char* table : {configurations, assignments, zeroValues})
-        if (!rowsOf(table, *number).LOESCHEN())
-            return;
-    transaction.commit();
+    // A new one has nothing stored. A saved one's assignments and zero values go with it, so that none
+    // is left under a number in use by none.
+    if (const std::optional<int> number = *saved) {
+        Transaction transaction(project_.cnnX_V);
+        for (const char* table : {configurations, assignments, zeroValues})
+            if (!rowsOf(table, *number).LOESCHEN())
+                return;
+        transaction.commit();
+    }
     listNames();
     LEEREN();
 }
@@ -290,17 +299,16 @@ void frmVEVORGABEN::accept() {
         return;
     if (name.trimmed().isEmpty())
         return project_.prompts.warn("Datenfehler", "AKVK fehlt!");
-    const std::optional<int> saved = savedNumber();
+    const std::optional<std::optional<int>> saved = savedNumber();
     if (!saved)
         return;
-    if (*saved != 0 &&
-        !project_.prompts.confirm("OK", "Wollen Sie den Datensatz " + name + " überschreiben!"))
+    if (*saved && !project_.prompts.confirm("OK", "Wollen Sie den Datensatz " + name + " überschreiben!"))
         return;
 
     const bool stored = storePresets(project_, [&] {
-        return write(*saved != 0 ? *saved
-                                 : nextLongKey(project_.cnnX_V, {configurations, assignments, zeroValues},
-                                               "IDK", "1"));
+        return write(*saved
+                         ? **saved
+                         : nextKey(project_.cnnX_V, {configurations, assignments, zeroValues}, "IDK", "1"));
     });
     if (stored)
         Dialog::accept();
@@ -327,15 +335,15 @@ bool frmVEVORGABEN::commitCells() {
     return std::ranges::all_of(msgFLX, &clsFLX::EINFUEGEN);
 }
 
-std::optional<int> frmVEVORGABEN::savedNumber() const {
+std::optional<std::optional<int>> frmVEVORGABEN::savedNumber() const {
     clsDATEN named = presetTable(project_, configurations);
     named.ESPK1 = "AKVK";
     named.ESPK1W = cboAKVK->currentText();
     const auto numbers = named.INDEXV({"IDK"});
     if (!numbers || numbers->AN == 0)
-        return numbers ? std::optional(0) : std::nullopt;
+        return numbers ? std::optional(std::optional<int>()) : std::nullopt;
     // A number that another configuration could have would load or overwrite that one.
-    std::optional<int> number;
+    std::optional<std::optional<int>> number;
     Guard(project_.prompts, "Datenfehler", Guard::VbError).step([&] {
         number = configurationNumber(project_, numbers->MINI, named.ESPK1W);
     });

@@ -65,8 +65,9 @@ private:
     void listNames();
     void remove();
     bool commitCells();
-    /// The number of the saved configuration that the name box names, 0 for none; nothing after a failure.
-    std::optional<int> savedNumber() const;
+    /// The number of the saved configuration that the name box names, none for a new one; nothing after
+    /// a failure. Any number may be a saved one's, 0 as well.
+    std::optional<std::optional<int>> savedNumber() const;
     /// The rows of one configuration in one of its three tables.
     clsDATEN rowsOf(const QString& table, int number) const;
     bool write(int number) const;

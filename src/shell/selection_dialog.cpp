@@ -57,16 +57,11 @@ void frmAUSWAHL::accept() {
 }
 
 void frmAUSWAHL::fill() {
-    const Wording unlisted{
-        "Diese Datensätze können nicht gelesen werden und stehen deshalb nicht in der Liste:",
-        "These files cannot be read and are therefore not listed:"};
     Datasets datasets = readDatasets(project_.cnnX);
     datasets_ = std::move(datasets.readable);
-    if (!datasets.unreadable.empty()) {
-        QStringList lines{project_.text(unlisted)};
-        std::ranges::transform(datasets.unreadable, std::back_inserter(lines), described);
+    if (const QStringList lines = unlistedLines(project_.text(unlistedDatasets), datasets.unreadable);
+        !lines.isEmpty())
         project_.prompts.warn(windowTitle(), lines.join('\n'));
-    }
     bool first = true;
     for (const Dataset& dataset : datasets_) {
         auto* item = new QListWidgetItem(dataset.KEN, lstKEN);

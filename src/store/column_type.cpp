@@ -106,4 +106,9 @@ void ColumnType::requireStorable(const Value& stored) const {
     forWriting(value);
 }
 
+std::int64_t ColumnType::highestKey() const {
+    return kind_ == Kind::Short ? std::numeric_limits<std::int16_t>::max()
+                                : std::numeric_limits<std::int32_t>::max();
+}
+
 } // namespace ostralim

@@ -24,6 +24,8 @@ public:
     /// A text that does not read as the column's type is refused in every locale, and so is a number
     /// that is not whole in a whole column, which writing would round.
     void requireStorable(const Value& stored) const;
+    /// The highest key that the column can hold: an Integer's in a SMALLINT column, a Long's in any other.
+    std::int64_t highestKey() const;
 
 private:
     enum class Kind { Long, Short, Single, Boolean, Date, Time, Text };

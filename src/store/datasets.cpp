@@ -3,7 +3,7 @@
 #include "platform/error.h"
 #include "platform/labels.h"
 #include "platform/language.h"
-#include "platform/numbers.h"
+#include "store/column_type.h"
 #include "store/schema.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@ constexpr Wording columnReason{"Tabelle %1, Spalte %2: %3", "table %1, column %2
 constexpr Wording notANumber{"keine Zahl", "not a number"};
 constexpr Wording notWhole{"keine ganze Zahl", "not a whole number"};
 constexpr Wording beyondRange{"außerhalb des Wertebereichs", "out of range"};
+constexpr Wording noHigherKey{"keine höhere Nummer frei", "no higher number is left"};
 constexpr Wording sharedKey{"die Nummer %1 kommt mehrfach vor", "the number %1 occurs more than once"};
 constexpr Wording seriesKey{"die Nummer 0 gehört der Mehrfachauswertung",
                             "the number 0 belongs to the multiple calculation"};
@@ -140,6 +141,14 @@ Error inColumn(const QString& table, const QString& column, const Error& failure
     return {failure.number(), inColumn(table, column, failure.description())};
 }
 
+QStringList unlistedLines(const QString& heading, const std::vector<UnreadableDataset>& unlisted) {
+    if (unlisted.empty())
+        return {};
+    QStringList lines{heading};
+    std::ranges::transform(unlisted, std::back_inserter(lines), described);
+    return lines;
+}
+
 const Dataset* Datasets::readableWith(const QString& label) const {
     return withLabel(readable, label);
 }
@@ -199,32 +208,62 @@ int firstActiveDatasetId(Database& project) {
     return first.value_or(seriesId);
 }
 
-int longKey(const Value& stored, const QString& table, const QString& column, int holders) {
+namespace {
+
+/// A stored key of a Long column from `lowest` up, as longKey reads it.
+int keyFrom(std::int64_t lowest, const Value& stored, const QString& table, const QString& column,
+            int holders) {
     const QByteArray tableName = table.toUtf8(), columnName = column.toUtf8();
-    const KeyColumn key{tableName.constData(), columnName.constData(), datasetIds.lowest, datasetIds.highest};
+    const KeyColumn key{tableName.constData(), columnName.constData(), lowest, datasetIds.highest};
     const auto whole = static_cast<int>(key.whole(stored));
     if (holders > 1)
         throw key.shared(whole);
     return whole;
 }
 
+} // namespace
+
+int longKey(const Value& stored, const QString& table, const QString& column, int holders) {
+    return keyFrom(datasetIds.lowest, stored, table, column, holders);
+}
+
+int positiveKey(const Value& stored, const QString& table, const QString& column, int holders) {
+    return keyFrom(1, stored, table, column, holders);
+}
+
 int datasetId(const Value& stored) {
     return longKey(stored, datasetIds.table, datasetIds.column);
 }
 
-int nextLongKey(Database& database, const QStringList& tables, const QString& column,
-                const QString& condition, Database::Parameters parameters) {
+int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
+            Database::Parameters parameters) {
+    const auto& declared = database.columns(tables.front());
+    const auto key = std::ranges::find(declared, column, &Database::Column::name);
+    const std::int64_t highest = ColumnType(key == declared.end() ? QString() : key->type).highestKey();
+
     // Down the key's index from the top, so that a table of readings is not read whole.
     const QString highestOfTable =
-        "SELECT (SELECT %1 FROM %2 WHERE %1 <= %3 AND (%4)"
+        "SELECT %5 AS place, (SELECT %1 FROM %2 WHERE %1 > 0 AND %1 <= %3 AND (%4)"
         " AND (typeof(%1) = 'integer' OR (typeof(%1) = 'real' AND %1 = round(%1))) ORDER BY %1 DESC LIMIT 1)"
         " AS highest";
-    QStringList highest;
-    for (const QString& table : tables)
-        highest << highestOfTable.arg(quoted(column), quoted(table)).arg(datasetIds.highest).arg(condition);
-    const Value overall =
-        database.scalar("SELECT max(highest) FROM (" + highest.join(" UNION ALL ") + ')', parameters);
-    return toInteger(valueAs<double>(overall) + 1);
+    QStringList highestOfEach;
+    for (int place = 0; place < tables.size(); ++place)
+        highestOfEach << highestOfTable.arg(quoted(column), quoted(tables[place]))
+                             .arg(highest)
+                             .arg(condition)
+                             .arg(place);
+    std::int64_t top = 0;
+    int holder = 0;
+    database.forEachRow("SELECT highest, place FROM (" + highestOfEach.join(" UNION ALL ") +
+                            ") WHERE highest IS NOT NULL ORDER BY highest DESC, place LIMIT 1",
+                        parameters, [&](const Statement& row) {
+                            top = static_cast<std::int64_t>(valueAs<double>(row[0]));
+                            holder = valueAs<int>(row[1]);
+                        });
+    if (top == highest)
+        throw Error(ErrorNumber::Overflow,
+                    inColumn(tables[holder], column, noHigherKey.in(localeLanguage())));
+    return static_cast<int>(top + 1);
 }
 
 void requireOneSetUpAndPresets(Database& project, int id) {
@@ -247,7 +286,7 @@ void requireReadingNumbers(Database& project, int id) {
 int newDatasetId(Database& project) {
     QStringList tables;
     std::ranges::copy(datasetTables, std::back_inserter(tables));
-    return nextLongKey(project, tables, "ID", "ID > 0");
+    return nextKey(project, tables, "ID", "1");
 }
 
 void deleteDataset(Database& project, int id) {

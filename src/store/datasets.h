@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/error.h"
+#include "platform/language.h"
 
 #include <QStringList>
 
@@ -33,6 +34,14 @@ struct UnreadableDataset {
 /// "Label: reason", the label cut where it is longer than a label may be, so that a box of them
 /// stays within the screen; the reason alone for a test without a label.
 QString described(const UnreadableDataset& dataset);
+
+/// The heading of a box that names the tests that a list leaves out.
+inline constexpr Wording unlistedDatasets{
+    "Diese Datensätze können nicht gelesen werden und stehen deshalb nicht in der Liste:",
+    "These files cannot be read and are therefore not listed:"};
+/// The lines of such a box: the heading, and below it each test as `described` gives it. None without
+/// a test, so that no box is shown.
+QStringList unlistedLines(const QString& heading, const std::vector<UnreadableDataset>& unlisted);
 
 /// "Tabelle E1, Spalte ID: reason", in the language of the locale.
 QString inColumn(const QString& table, const QString& column, const QString& reason);
@@ -68,11 +77,14 @@ int firstActiveDatasetId(Database& project);
 int longKey(const Value& stored, const QString& table, const QString& column, int holders = 1);
 /// A dataset id, as longKey.
 int datasetId(const Value& stored);
-/// The highest whole number of a Long key among the rows of these tables that meet `condition`, plus 1;
-/// 1 without one. So a new key lands on no row that exists, not on one that rows of another table are
-/// still stored under while their own row's key is 2.5 or a text.
-int nextLongKey(Database& database, const QStringList& tables, const QString& column,
-                const QString& condition, Database::Parameters parameters = {});
+/// As longKey, for a key that the program numbers from 1 (see nextKey): 0 and below are out of range.
+int positiveKey(const Value& stored, const QString& table, const QString& column, int holders = 1);
+/// The highest whole number above 0 of a key among the rows of these tables that meet `condition`,
+/// plus 1; 1 without one. So a new key lands on no row that exists, not on one that rows of another
+/// table are still stored under while their own row's key is 2.5 or a text, and never on 0 or below.
+/// Throws, naming the table and column, when the highest is the highest that the key's column holds.
+int nextKey(Database& database, const QStringList& tables, const QString& column, const QString& condition,
+            Database::Parameters parameters = {});
 /// Throws, with the reason for the user, unless the dataset has at most one set-up (E2) and one row of
 /// evaluation presets (E4). A save would keep the first and delete the others, which no window showed.
 void requireOneSetUpAndPresets(Database& project, int id);

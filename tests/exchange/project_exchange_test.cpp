@@ -266,6 +266,20 @@ TEST_F(Exchange, ExportsBesideTestsThatCannotBeReadAndOverNoneOfThem) {
     EXPECT_EQ(contents(other, 3), contents(database, 1));
 }
 
+TEST_F(Exchange, CopiesNothingIntoAProjectThatHasNoHigherIdLeft) {
+    addDataset(database, 1, "A");
+    other.execute("INSERT INTO G4 (ID) VALUES (2147483647)");
+    const QByteArray before = readFile(other.path());
+    frmEXPIMP dialog(project, nullptr);
+    dialog.chooseFolder(folder.filePath(otherName));
+    dialog.lstEIGEN->selectAll();
+    dialog.cmdEXPORT->click();
+
+    EXPECT_EQ(prompts.take(), "Export/Import: VB-Error: 6\nTabelle G4, Spalte ID: keine höhere Nummer frei");
+    EXPECT_EQ(dialog.lblSTATUS->text(), "Kopiert: 0 von 1");
+    EXPECT_TRUE(readFile(other.path()) == before);
+}
+
 TEST_F(Exchange, AFailureHalfwayLeavesTheTargetAsItWas) {
     addDataset(database, 1, "A");
     addDataset(database, 2, "B");

@@ -231,6 +231,65 @@ TEST_F(ElectronicsPresets, AreNumberedAboveTheAssignmentsAndZeroValuesThatOthers
               "2,3,TU,7,,,, | 4,3,0,0,2,,");
 }
 
+TEST_F(ElectronicsPresets, AreNumberedFromOneBesideNegativeNumbersAndSavedOnceByTheirName) {
+    // As another tool may number them.
+    presets.executeScript(
+        "INSERT INTO TQB_VE1 (IDK, AKVK) VALUES (-2, 'Minus zwei'), (-1, 'Minus eins');"
+        "INSERT INTO TQB_VE2 (IDK, MNR) VALUES (-1, 0); INSERT INTO TQB_VE3 (IDK) VALUES (-1)");
+    for (int saves = 0; saves < 2; ++saves) {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type("Neu\r");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz Neu überschreiben!");
+    EXPECT_EQ(stored("SELECT IDK, AKVK FROM TQB_VE1"), "-2,Minus zwei; -1,Minus eins; 1,Neu");
+}
+
+TEST_F(ElectronicsPresets, ANewNameShowsAndDeletesNothingOfAConfigurationUnderZero) {
+    // As another tool may number it, or an earlier version beside negative numbers.
+    save("Fremd");
+    presets.executeScript(
+        "UPDATE TQB_VE1 SET IDK = 0; UPDATE TQB_VE2 SET IDK = 0; UPDATE TQB_VE3 SET IDK = 0");
+    const auto all = [&] {
+        return stored("SELECT * FROM TQB_VE1") + stored("SELECT * FROM TQB_VE2") +
+               stored("SELECT * FROM TQB_VE3");
+    };
+    const QString before = all();
+    {
+        frmVEVORGABEN dialog(project, nullptr);
+        activate(dialog);
+        type("Neu\r");
+        EXPECT_EQ(dialog.txtZL->text() + dialog.txtKENZ1KZ->text() + dialog.msgFLX[0]->EFLX->EMATRIX(3, 2),
+                  "");
+        dialog.cmdLOESCHEN->click();
+        EXPECT_EQ(all(), before);
+        dialog.cboAKVK->setEditText("Neu");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(stored("SELECT DISTINCT IDK, AKVK, ZL FROM TQB_VE1 NATURAL JOIN TQB_VE2"), "0,Fremd,4; 1,Neu,");
+
+    frmVEVORGABEN dialog(project, nullptr);
+    activate(dialog);
+    type("Fremd\r");
+    EXPECT_EQ(dialog.txtZL->text(), "4");
+    prompts.answers = {Answer::No};
+    dialog.accept();
+    EXPECT_EQ(prompts.take(), "OK: Wollen Sie den Datensatz Fremd überschreiben!");
+}
+
+TEST_F(ElectronicsPresets, AreNotSavedWhenNoHigherNumberIsLeft) {
+    presets.execute("INSERT INTO TQB_VE3 (IDK, MNR) VALUES (2147483647, 1)");
+    frmVEVORGABEN dialog(project, nullptr);
+    dialog.cboAKVK->setEditText("Neu");
+    dialog.accept();
+    EXPECT_EQ(prompts.take(), "OK: VB-Fehler:6\nTabelle TQB_VE3, Spalte IDK: keine höhere Nummer frei");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("SELECT count(*) FROM TQB_VE1 UNION ALL SELECT count(*) FROM TQB_VE2"), "0; 0");
+}
+
 TEST_F(ElectronicsPresets, ShowNoLengthOrPositionThatTheImportRefuses) {
     for (const char* name : {"Zwei", "Halb", "Pos"})
         save(name);

@@ -88,6 +88,24 @@ TEST_F(DatasetMenu, ANewLabelGetsACleanIdAndBecomesTheOnlyActiveDataset) {
     EXPECT_TRUE(changed());
 }
 
+TEST_F(DatasetMenu, ANewTestNamesTheTableThatHoldsTheLastIdAndStoresNothing) {
+    // As another tool may leave them: rows under the highest id that a Long holds, and just below it.
+    sql("INSERT INTO A1 (ID) VALUES (2147483646); INSERT INTO E3 (ID, I1) VALUES (2147483647, 1)");
+    const QString before = rows("SELECT ID, KEN, AKT FROM E1");
+    menus().mnuNEU->trigger();
+    for (const auto& [locale, refusal] :
+         {std::pair{"de_DE", "Tabelle E3, Spalte ID: keine höhere Nummer frei"},
+          {"en_GB", "table E3, column ID: no higher number is left"}}) {
+        const test::ScopedLocale language(locale);
+        saveAs("NEU");
+        EXPECT_EQ(prompts.take(), QString("OK: VB-Error: 6\n") + refusal);
+        EXPECT_TRUE(inputIsOpen());
+    }
+    EXPECT_EQ(rows("SELECT ID, KEN, AKT FROM E1"), before);
+    EXPECT_EQ(rows("SELECT count(*) FROM E2 UNION ALL SELECT count(*) FROM E3"), "0; 1");
+    EXPECT_FALSE(changed());
+}
+
 TEST_F(DatasetMenu, ATakenLabelIsOverwrittenOnlyOnRequestAndOnlyAsAWhole) {
     menus().mnuNEU->trigger();
     prompts.answers = {Answer::No};
