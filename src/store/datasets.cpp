@@ -165,9 +165,12 @@ QString described(const UnreadableDataset& dataset) {
     return (label.size() > labelLength ? label.left(labelLength) + "…" : label) + ": " + dataset.reason;
 }
 
-Datasets readDatasets(Database& project) {
+namespace {
+
+/// The tests among the rows of E1 that meet the condition.
+Datasets listedDatasets(Database& project, const QString& condition) {
     Datasets datasets;
-    project.forEachRow(QString(listedRows).arg(""), {}, [&](const Statement& row) {
+    project.forEachRow(QString(listedRows).arg(condition), {}, [&](const Statement& row) {
         if (isSeriesRow(project, row))
             return;
         auto [dataset, reason] = listedRow(row);
@@ -179,12 +182,20 @@ Datasets readDatasets(Database& project) {
     return datasets;
 }
 
+} // namespace
+
+Datasets readDatasets(Database& project) {
+    return listedDatasets(project, {});
+}
+
 std::vector<Dataset> allDatasets(Database& project) {
     return readDatasets(project).readable;
 }
 
 std::vector<Dataset> activeDatasets(Database& project) {
-    std::vector<Dataset> datasets = allDatasets(project);
+    // Every data object and the menus ask for these, so the rows of inactive tests are passed over in
+    // SQL: a mark that is Null or 0 is false for certain. One such as 'abc' is left to listedRow to refuse.
+    std::vector<Dataset> datasets = listedDatasets(project, "WHERE AKT <> 0").readable;
     std::erase_if(datasets, [](const Dataset& dataset) { return !dataset.AKT; });
     return datasets;
 }
@@ -196,16 +207,8 @@ std::optional<Dataset> findDataset(Database& project, const QString& label) {
 }
 
 int firstActiveDatasetId(Database& project) {
-    // Every data object asks for this, so the rows of inactive tests are passed over in SQL: a mark that
-    // is Null or 0 is false for certain. Marks such as 'abc' are left to listedRow to refuse.
-    std::optional<int> first;
-    project.forEachRow(QString(listedRows).arg("WHERE AKT <> 0"), {}, [&](const Statement& row) {
-        if (first)
-            return;
-        if (const auto [dataset, reason] = listedRow(row); reason.isEmpty() && dataset.AKT)
-            first = dataset.ID;
-    });
-    return first.value_or(seriesId);
+    const std::vector<Dataset> active = activeDatasets(project);
+    return active.empty() ? seriesId : active.front().ID;
 }
 
 namespace {

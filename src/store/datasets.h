@@ -64,11 +64,12 @@ Datasets readDatasets(Database& project);
 
 /// The tests in label order that can be read. The series' own dataset is never among them.
 std::vector<Dataset> allDatasets(Database& project);
+/// The same of the active tests. It reads only their rows: its cost does not grow with the others.
 std::vector<Dataset> activeDatasets(Database& project);
 /// The test with that label, letter case ignored, among those that can be read.
 std::optional<Dataset> findDataset(Database& project, const QString& label);
 /// The first active test as the lists show it, so that every command takes the same one; else the
-/// series' own dataset. It reads only the rows of active tests.
+/// series' own dataset.
 int firstActiveDatasetId(Database& project);
 
 /// A stored key of a Long column, such as an id. Throws, with the reason for the user, unless it is a

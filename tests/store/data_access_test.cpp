@@ -294,9 +294,18 @@ TEST_F(DataAccess, NoCommandActsOnARowOfE1ThatNamesNoTestForCertain) {
     // SQL takes the text as true, the lists cannot read it: the lists decide.
     sql("UPDATE E1 SET AKT = '1x' WHERE KEN = 'A'");
     EXPECT_EQ(firstActiveDatasetId(database), 6);
-    // A later row first in label order, marked by a text that SQL takes as 0 and the lists as 0.5.
+    // A later row first in label order, marked by a text that SQL takes as 0 and the lists as 0.5. The
+    // active tests, which are read apart, are those of the whole list.
     sql("INSERT INTO E1 (ID, KEN, AKT) VALUES (8, 'AB', '0,5')");
-    EXPECT_EQ(activeDatasets(database).front().ID, 8);
+    const auto ids = [](const std::vector<Dataset>& datasets) {
+        QStringList all;
+        for (const Dataset& dataset : datasets)
+            if (dataset.AKT)
+                all << QString::number(dataset.ID);
+        return all.join(' ');
+    };
+    EXPECT_EQ(ids(activeDatasets(database)), "8 6");
+    EXPECT_EQ(ids(readDatasets(database).readable), "8 6");
     EXPECT_EQ(firstActiveDatasetId(database), 8);
     sql("DELETE FROM E1 WHERE ID <> 2.5");
     EXPECT_EQ(firstActiveDatasetId(database), seriesId);
