@@ -43,7 +43,7 @@ const Work allWork[]{
     {"commit a cell", commitCell, 0.4},
     {"evaluate the series", evaluateSeries, 15},
     {"recalculate a short test", recalculateShortTest},
-    {"recalculate among other tests", recalculateAmongOthers, 1.5, "recalculate"},
+    {"recalculate among other tests", recalculateAmongOthers, 1.1, "recalculate"},
 };
 
 std::vector<Budget> budgets() {

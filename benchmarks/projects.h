@@ -12,7 +12,7 @@ struct Sizes {
     int longTest = 32'000;
     int shortTest = 4'000;
     int members = 12, member = 10'000; ///< Of the series.
-    int otherTests = 200, otherTest = 5'000;
+    int otherTests = 2'000, otherTest = 500;
 };
 
 /// A temporary laboratory with the projects that are worked on. Each is made when it is first asked for,
