@@ -29,6 +29,12 @@ protected:
         entry->trigger();
     }
     QString inFront() const { return window().activeChild().objectName(); }
+    /// Evaluates the series and puts its pages away; the number of times that the presets were asked for.
+    int calculateAndClose() {
+        const int asked = calculateSeries();
+        window().stbMAIN_PanelClick(Panel::ClosePages);
+        return asked;
+    }
     QString result(const QString& column) const { return rows("SELECT " + column + " FROM A1 WHERE ID = 1"); }
     QString pdf() const { return folder.filePath("pages.pdf"); }
 
@@ -174,23 +180,18 @@ TEST_F(Pages, ASeriesAsksForItsCommentOnlyWhileItHasNoPresets) {
 
 TEST_F(Pages, ASeriesIsFittedWithItsPresetsWhenTheStoredLinesAreNotItsOwn) {
     sql("UPDATE E1 SET AKT = ID < 4; INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
-    const auto calculate = [&] {
-        const int asked = calculateSeries();
-        window().stbMAIN_PanelClick(Panel::ClosePages);
-        return asked;
-    };
     const auto lines = [&] { return rows("SELECT XP, YP FROM G1 WHERE ID = 0 ORDER BY LFDNR"); };
-    EXPECT_EQ(calculate(), 1);
+    EXPECT_EQ(calculateAndClose(), 1);
     const QString fitted = lines();
     sql("UPDATE G1 SET XP = 1 WHERE ID = 0 AND LFDNR = 0");
-    EXPECT_EQ(calculate(), 0);
+    EXPECT_EQ(calculateAndClose(), 0);
     EXPECT_TRUE(lines().startsWith("1,")) << "an adjusted line is kept";
 
     for (const char* change :
          {"DELETE FROM G2_2 WHERE ID = 0 AND LFDNR = 1 AND PKTNR = 2", "UPDATE E1 SET AKT = ID < 3"}) {
         sql(change);
-        EXPECT_EQ(calculate(), 1) << change;
-        EXPECT_EQ(calculate(), 0) << change;
+        EXPECT_EQ(calculateAndClose(), 1) << change;
+        EXPECT_EQ(calculateAndClose(), 0) << change;
     }
     EXPECT_NE(lines(), fitted);
     EXPECT_EQ(rows("SELECT LFDNR, count(*) FROM G2_2 WHERE ID = 0 GROUP BY LFDNR"), "0,2; 1,2");
@@ -199,11 +200,6 @@ TEST_F(Pages, ASeriesIsFittedWithItsPresetsWhenTheStoredLinesAreNotItsOwn) {
 
 TEST_F(Pages, ASeriesTakesNoStoredPolylineForThePointsOfItsLines) {
     sql("UPDATE E1 SET AKT = ID < 4; INSERT INTO M1 (IDM, AL) VALUES (1, 0.95)");
-    const auto calculate = [&] {
-        const int asked = calculateSeries();
-        window().stbMAIN_PanelClick(Panel::ClosePages);
-        return asked;
-    };
     const auto polylines = [&] {
         return rows(
             "SELECT LFDNR, PKTNR, KEN, PX, PY FROM G2_2 WHERE ID = 0 AND KEN IS NOT NULL ORDER BY rowid");
@@ -213,7 +209,7 @@ TEST_F(Pages, ASeriesTakesNoStoredPolylineForThePointsOfItsLines) {
         " (0, 14, 1, 0, 'W', 5, 6), (0, 14, 1, 1, 'W', 7, 8), (0, 14, 1, 2, 'W', 9, 10), (0, 14, 1, 3, 'w', "
         "11, 12)");
     const QString stored = polylines();
-    EXPECT_EQ(calculate(), 1);
+    EXPECT_EQ(calculateAndClose(), 1);
     EXPECT_EQ(polylines(), stored);
     EXPECT_EQ(rows("SELECT LFDNR, count(*) FROM G2_2 WHERE ID = 0 AND KEN IS NULL GROUP BY LFDNR"),
               "0,3; 1,3");
@@ -221,7 +217,7 @@ TEST_F(Pages, ASeriesTakesNoStoredPolylineForThePointsOfItsLines) {
     sql("UPDATE G1 SET XP = 1 WHERE ID = 0 AND LFDNR = 0;"
         "INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX, PY) VALUES (0, 14, 0, 3, 'W', 13, 14)");
     const QString more = polylines();
-    EXPECT_EQ(calculate(), 0) << "the series is still evaluated";
+    EXPECT_EQ(calculateAndClose(), 0) << "the series is still evaluated";
     EXPECT_EQ(rows("SELECT XP FROM G1 WHERE ID = 0 AND LFDNR = 0"), "1");
     EXPECT_EQ(polylines(), more);
     EXPECT_EQ(prompts.take(), "");
