@@ -2,15 +2,12 @@
 
 #include "platform/numbers.h"
 #include "statistics/prompting.h"
-#include "store/datasets.h"
 
 #include <cmath>
 
 namespace ostralim {
 namespace {
 
-/// The KEN of a stored object that is a regression line.
-constexpr int lineObject = 3;
 /// The PSIT that puts the symbol on a polyline's first point.
 constexpr int symbolAtFirstPoint = -1;
 
@@ -34,8 +31,7 @@ Selection rowsOf(const Project& project, const char* table, const Keys& keys = {
     return clsDATEN(project, table, seriesId).DT(keys);
 }
 
-/// The points that a line was fitted to. They have no KEN, so that the polylines that the diagrams
-/// draw (KEN "W") are neither taken for them nor written over.
+/// The points that a line was fitted to, which have no KEN.
 Selection pointsOf(const Project& project, int line) {
     Selection points = rowsOf(project, "G2_2", {{"IDOBJEKT", coulombPicture}, {"LFDNR", line}, "PKTNR"});
     points.criteria.push_back({"KEN", Value()});
@@ -149,7 +145,7 @@ void adjustStoredLine(const Project& project, int line, float cohesion, float an
 }
 
 Keys lineKeys(int line) {
-    return {{"IDOBJEKT", coulombPicture}, {"KEN", lineObject}, {"LFDNR", line}};
+    return {{"IDOBJEKT", coulombPicture}, {"KEN", seriesLineObject}, {"LFDNR", line}};
 }
 
 } // namespace ostralim

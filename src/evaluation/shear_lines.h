@@ -2,14 +2,12 @@
 
 #include "evaluation/series.h"
 #include "store/data_access.h"
+#include "store/datasets.h"
 
 #include <array>
 
 /// Cohesion and friction angle of a series: the lines through its peak and its residual points.
 namespace ostralim {
-
-/// The picture under whose number the lines and their points are stored.
-inline constexpr int coulombPicture = 14;
 
 /// τ = cohesion + σ tan(angle).
 struct ShearLine {

@@ -7,6 +7,7 @@
 #include "store/schema.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,14 @@ constexpr Wording seriesIdTaken{
     "Mehrfachauswertung weder verworfen noch gespeichert.",
     "The file %1 is stored under the number 0, which belongs to the multiple calculation, so the "
     "multiple calculation is neither discarded nor stored."};
+constexpr Wording rowsUnderSeriesId{
+    "Unter der Nummer 0, die der Mehrfachauswertung gehört, stehen Zeilen, die zu keinem Datensatz "
+    "gehören: %1. Deshalb wird die Mehrfachauswertung nicht gespeichert.",
+    "Rows that belong to no file are stored under the number 0, which belongs to the multiple "
+    "calculation: %1. Therefore the multiple calculation is not stored."};
+constexpr Wording rowsInTable{"Tabelle %1: %2", "table %1: %2"};
+constexpr Wording oneRow{"1 Zeile", "1 row"};
+constexpr Wording someRows{"%1 Zeilen", "%1 rows"};
 
 Error refusal(const char* table, const char* column, ErrorNumber number, const QString& reason) {
     return {number, inColumn(table, column, reason)};
@@ -86,14 +95,26 @@ struct ListedRow {
     QString reason;
 };
 
+/// The tables of set-ups, readings and presets, of which the series writes no row: a row under the
+/// series' id belongs to a test.
+constexpr std::array testTables{"E2", "E3", "E4"};
+
+/// Of those tables, the ones that hold rows under the series' id, with how many.
+std::vector<std::pair<const char*, int>> testRowsUnderSeriesId(Database& project) {
+    std::vector<std::pair<const char*, int>> found;
+    for (const char* table : testTables) {
+        const QString count = QString("SELECT count(*) FROM %1 WHERE ID = ?").arg(quoted(table));
+        if (const int rows = valueAs<int>(project.scalar(count, {seriesId})); rows > 0)
+            found.emplace_back(table, rows);
+    }
+    return found;
+}
+
 /// The row of E1 that provideSeries writes, which is no test: id 0 and the label "M", while no set-up,
-/// reading or presets row is stored under 0. The series writes none of those, so they belong to a test.
+/// reading or presets row is stored under 0.
 bool isSeriesRow(Database& project, const Statement& row) {
     return row[0] == Value(std::int64_t{seriesId}) && row[1] == Value(QString("M")) &&
-           !valueAs<bool>(project.scalar("SELECT EXISTS (SELECT * FROM E2 WHERE ID = ?1)"
-                                         " OR EXISTS (SELECT * FROM E3 WHERE ID = ?1)"
-                                         " OR EXISTS (SELECT * FROM E4 WHERE ID = ?1)",
-                                         {seriesId}));
+           testRowsUnderSeriesId(project).empty();
 }
 
 /// A row of listedRows.
@@ -320,15 +341,42 @@ std::optional<QString> testUnderSeriesId(Database& project) {
     return label;
 }
 
-void requireSeriesIdFree(Database& project) {
+void requireNoTestUnderSeriesId(Database& project) {
     if (const std::optional<QString> label = testUnderSeriesId(project))
         throw Error(ErrorNumber::InvalidArgument, seriesIdTaken.in(localeLanguage()).arg(*label));
+}
+
+/// The rows under the series' id that only a test has, for the user. With no test there, the series'
+/// own row would make them a test's, and the series would never again be its own.
+std::optional<QString> rowsKeepingSeriesOut(Database& project) {
+    QStringList tables;
+    const Language language = localeLanguage();
+    for (const auto& [table, rows] : testRowsUnderSeriesId(project))
+        tables << rowsInTable.in(language).arg(table, rows == 1 ? oneRow.in(language)
+                                                                : someRows.in(language).arg(rows));
+    if (tables.isEmpty())
+        return std::nullopt;
+    return rowsUnderSeriesId.in(language).arg(tables.join(", "));
+}
+
+void requireSeriesIdFree(Database& project) {
+    requireNoTestUnderSeriesId(project);
+    if (const std::optional<QString> refusal = rowsKeepingSeriesOut(project))
+        throw Error(ErrorNumber::InvalidArgument, *refusal);
+}
+
+/// All that the series writes under its id, but for M1: a condition on the rows of each table.
+std::vector<std::pair<const char*, QString>> seriesRows() {
+    const QString lines = QString("IDOBJEKT = %1 AND KEN = %2").arg(coulombPicture).arg(seriesLineObject);
+    const QString points = QString("IDOBJEKT = %1 AND KEN IS NULL").arg(coulombPicture);
+    return {{"E1", "1"},     {"A1", "1"},      {"G0", "1"}, {"G1", lines},
+            {"G2_1", lines}, {"G2_2", points}, {"G4", "1"}};
 }
 
 } // namespace
 
 bool seriesIdIsFree(Database& project) {
-    return !testUnderSeriesId(project);
+    return !testUnderSeriesId(project) && !rowsKeepingSeriesOut(project);
 }
 
 void provideSeries(Database& project) {
@@ -340,13 +388,11 @@ void provideSeries(Database& project) {
 }
 
 void discardSeries(Database& project) {
-    requireSeriesIdFree(project);
+    requireNoTestUnderSeriesId(project);
     Transaction transaction(project);
-    // Not the set-ups, readings and presets, which the series has none of: such rows under 0 that
-    // belong to no row of E1 stay as they are.
-    for (const QString table : datasetTables)
-        if (table != "E2" && table != "E3" && table != "E4")
-            project.execute("DELETE FROM " + quoted(table) + " WHERE ID = ?", {seriesId});
+    for (const auto& [table, condition] : seriesRows())
+        project.execute(QString("DELETE FROM %1 WHERE ID = ? AND (%2)").arg(quoted(table), condition),
+                        {seriesId});
     project.execute("DELETE FROM M1 WHERE IDM = 1");
     transaction.commit();
 }

@@ -13,6 +13,12 @@ namespace ostralim {
 
 /// The id under which the evaluation of a test series is stored.
 inline constexpr int seriesId = 0;
+/// The picture under whose number the series' shear lines and their points are stored.
+inline constexpr int coulombPicture = 14;
+/// The KEN of the series' shear lines in G1 and G2_1. The points that they were fitted to (G2_2) have
+/// none, so that the polylines that the diagrams draw (KEN 0, points "W") are neither taken for them
+/// nor written over.
+inline constexpr int seriesLineObject = 3;
 
 /// One test's row of E1.
 struct Dataset {
@@ -64,7 +70,8 @@ Datasets readDatasets(Database& project);
 
 /// The tests in label order that can be read. The series' own dataset is never among them.
 std::vector<Dataset> allDatasets(Database& project);
-/// The same of the active tests. It reads only their rows: its cost does not grow with the others.
+/// The same of the active tests. SQLite still reads every row of E1, but only the active ones are
+/// taken apart, checked for a shared id and sorted: the menus and every data object ask for these.
 std::vector<Dataset> activeDatasets(Database& project);
 /// The test with that label, letter case ignored, among those that can be read.
 std::optional<Dataset> findDataset(Database& project, const QString& label);
@@ -93,7 +100,8 @@ void requireOneSetUpAndPresets(Database& project, int id);
 /// that is a whole number within the range of the column. Otherwise a save would move readings.
 void requireReadingNumbers(Database& project, int id);
 
-/// An id above every whole id under which any table of a dataset holds a row.
+/// An id from 1 up, above every whole id under which any table of a dataset holds a row. Throws, naming
+/// the table, when no higher id is left.
 int newDatasetId(Database& project);
 /// Removes a dataset's rows from all tables.
 void deleteDataset(Database& project, int id);
@@ -102,14 +110,15 @@ void deleteDataset(Database& project, int id);
 /// dataset and its presets stay as they are: a series whose members changed is fitted afresh when it
 /// is next evaluated.
 void activateDatasets(Database& project, const std::vector<int>& ids);
-/// Whether no test is stored under the series' own id. While one is, the series is neither stored
-/// nor discarded: its rows would be that test's.
+/// Whether the series can be stored under its own id: no test is stored there, nor a set-up, reading
+/// or presets row, which would make the series' own row a test's.
 bool seriesIdIsFree(Database& project);
 /// Adds the series' own dataset and its row of results where they are missing. Throws, naming the
-/// test, unless seriesIdIsFree.
+/// test or the rows under its id, and leaves the project as it is, unless seriesIdIsFree.
 void provideSeries(Database& project);
-/// Forgets the series' comment, presets, lines and frames, so that it is evaluated afresh. Throws,
-/// naming the test, unless seriesIdIsFree.
+/// Forgets the series' comment, presets, results, lines and frames, so that it is evaluated afresh:
+/// all that it writes, and nothing else under its id, such as another tool's drawings on its pages.
+/// Throws, naming the test, while a test is stored under its id; then it would be that test's rows.
 void discardSeries(Database& project);
 
 /// Whether the dataset has a row of results, and BONEU does not ask for a new evaluation.

@@ -35,6 +35,9 @@ TEST(Files, NameTheRealReasonOfAFailure) {
     replaceFile(secret, "x");
     const QString existing = folder.filePath("existing");
     replaceFile(existing, "x");
+    const QString stale = folder.filePath("stale"), link = folder.filePath("link");
+    replaceFile(stale, "old");
+    QFile::link(folder.filePath("elsewhere"), link);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(secret, {});
 
@@ -63,6 +66,11 @@ TEST(Files, NameTheRealReasonOfAFailure) {
          ErrorNumber::InvalidArgument, "Dateiname zu lang", "File name too long"},
         {"move, name too long", [&](const QString& path) { moveFile(existing, path); }, longName,
          ErrorNumber::InvalidArgument, "Dateiname zu lang", "File name too long"},
+        // A new file goes where nothing is, not over a stale one or through a link.
+        {"copy to a new file over a file", [&](const QString& path) { copyToNewFile(existing, path); }, stale,
+         ErrorNumber::AccessDenied, "Zugriff verweigert", "Access denied"},
+        {"copy to a new file through a link", [&](const QString& path) { copyToNewFile(existing, path); },
+         link, ErrorNumber::AccessDenied, "Zugriff verweigert", "Access denied"},
         {"reading, name too long", readFile, longName, ErrorNumber::InvalidArgument, "Dateiname zu lang",
          "File name too long"},
         // Qt refuses this by itself: the reason of the failure before must not be given again.
@@ -93,6 +101,8 @@ TEST(Files, NameTheRealReasonOfAFailure) {
         }
     }
     EXPECT_EQ(readFile(existing), "x");
+    EXPECT_EQ(readFile(stale), "old");
+    EXPECT_FALSE(QFile::exists(folder.filePath("elsewhere")));
     EXPECT_FALSE(QFile::exists(locked + "/file"));
 }
 

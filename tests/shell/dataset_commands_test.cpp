@@ -271,13 +271,7 @@ TEST_F(DatasetMenu, ATestUnderTheSeriesIdIsNamedAndNoCommandTakesItsRowsForTheSe
                     "INSERT INTO E2 (ID, GER) VALUES (0, 'vier'); INSERT INTO A1 (ID, BONEU) VALUES (0, 0);"
                     "INSERT INTO G0 (ID, IDOBJEKT, XMAX) VALUES (0, 11, 7)")
                 .arg(label));
-        const auto underZero = [&] {
-            QStringList all{rows("SELECT * FROM M1")};
-            for (const char* table : datasetTables)
-                all << rows(QString("SELECT * FROM %1 WHERE ID = 0 ORDER BY rowid").arg(table));
-            return all.join('\n');
-        };
-        const QString before = underZero();
+        const QString before = underSeriesId();
         const QString refusal = "VB-Error: 5\nDer Datensatz " + label +
                                 " steht unter der Nummer 0, die der Mehrfachauswertung gehört. Deshalb wird "
                                 "die Mehrfachauswertung weder verworfen noch gespeichert.";
@@ -290,13 +284,11 @@ TEST_F(DatasetMenu, ATestUnderTheSeriesIdIsNamedAndNoCommandTakesItsRowsForTheSe
         EXPECT_EQ(prompts.take(), "Datei/Auswahl: Diese Datensätze können nicht gelesen werden und stehen "
                                   "deshalb nicht in der Liste:\n" +
                                       unreadable.join('\n') + " | &Auswahl: " + refusal);
-        EXPECT_EQ(underZero(), before) << label;
+        EXPECT_EQ(underSeriesId(), before) << label;
 
-        emit menus().mnuAUSWERTEN->aboutToShow();
-        ASSERT_TRUE(menus().mnuMBERECHNEN->isEnabled());
-        menus().mnuMBERECHNEN->trigger();
+        EXPECT_EQ(calculateSeries(), 0);
         EXPECT_EQ(prompts.take(), "&MBerechnen: " + refusal);
-        EXPECT_EQ(underZero(), before) << label;
+        EXPECT_EQ(underSeriesId(), before) << label;
 
         // Its label is taken, and the test cannot be overwritten.
         menus().mnuNEU->trigger();
@@ -307,7 +299,7 @@ TEST_F(DatasetMenu, ATestUnderTheSeriesIdIsNamedAndNoCommandTakesItsRowsForTheSe
                       "Spalte ID: die Nummer 0 gehört der Mehrfachauswertung");
         EXPECT_TRUE(inputIsOpen());
         EXPECT_EQ(rows(QString("SELECT count(*) FROM E1 WHERE KEN LIKE '%1'").arg(label)), "1");
-        EXPECT_EQ(underZero(), before) << label;
+        EXPECT_EQ(underSeriesId(), before) << label;
         window().stbMAIN_PanelClick(Panel::DiscardInput);
         QCoreApplication::processEvents();
     }
@@ -324,31 +316,23 @@ protected:
         window().stbMAIN_PanelClick(Panel::ClosePages);
         sql("UPDATE G1 SET XP = 6.51723, YP = 35.71288 WHERE ID = 0 AND LFDNR = 0");
     }
-
-    /// Every row of the series' own dataset, and its comment and presets.
-    QString series() const {
-        QStringList all{rows("SELECT * FROM M1")};
-        for (const char* table : datasetTables)
-            all << rows(QString("SELECT * FROM %1 WHERE ID = 0 ORDER BY rowid").arg(table));
-        return all.join('\n');
-    }
 };
 
 TEST_F(EvaluatedSeries, OpeningAndDeletingLeaveTheSeriesToItsNextEvaluation) {
-    const QString before = series();
+    const QString before = underSeriesId();
     for (const char* table : {"A1", "G0", "G1", "G2_1", "G2_2", "G4"})
         ASSERT_FALSE(rows(QString("SELECT * FROM %1 WHERE ID = 0").arg(table)).isEmpty()) << table;
 
     prompts.answers = {Answer::Cancel};
     choose(menus().mnuOEFFNEN, {"SAND-1", "SAND-3"}, Qt::ShiftModifier);
     EXPECT_EQ(prompts.take(), "&Öffnen: Es kann nur ein aktueller Datensatz geöffnet werden!");
-    EXPECT_EQ(series(), before);
+    EXPECT_EQ(underSeriesId(), before);
 
     prompts.answers = {Answer::Cancel, Answer::Cancel, Answer::Ok};
     choose(menus().mnuLOESCHEN, {"SAND-1", "SAND-2", "SAND-3"});
     EXPECT_EQ(rows("SELECT KEN FROM E1 WHERE AKT ORDER BY ID"), "SAND-1; SAND-2");
     EXPECT_EQ(rows("SELECT count(*) FROM E1 WHERE KEN = 'SAND-3'"), "0");
-    EXPECT_EQ(series(), before);
+    EXPECT_EQ(underSeriesId(), before);
     prompts.take();
 
     // Fitted afresh to the two that are left, with the comment and presets that it had.
@@ -356,6 +340,52 @@ TEST_F(EvaluatedSeries, OpeningAndDeletingLeaveTheSeriesToItsNextEvaluation) {
     EXPECT_EQ(prompts.take(), "");
     EXPECT_EQ(rows("SELECT KOM, AL FROM M1"), "Damm Nord,0.95");
     EXPECT_NE(rows("SELECT XP FROM G1 WHERE ID = 0 AND LFDNR = 0"), "6.51723");
+}
+
+TEST_F(EvaluatedSeries, ChoosingASeriesDiscardsAllThatItWroteButNoDrawingOnItsPages) {
+    // Drawn on the series' first page by another tool: a text, a polyline with a point, and a circle.
+    sql("INSERT INTO G1 (ID, IDOBJEKT, KEN, LFDNR, TXT, XP, YP) VALUES (0, 14, 0, 9, 'Damm', 50, 40);"
+        "INSERT INTO G2_1 (ID, IDOBJEKT, KEN, LFDNR, LA) VALUES (0, 14, 0, 9, 1);"
+        "INSERT INTO G2_2 (ID, IDOBJEKT, LFDNR, PKTNR, KEN, PX, PY) VALUES (0, 14, 9, 0, 'W', 50, 40);"
+        "INSERT INTO G3 (ID, IDOBJEKT, KEN, LFDNR, R) VALUES (0, 14, 0, 9, 5)");
+    const auto drawings = [&] {
+        QStringList all;
+        for (const char* table : {"G1", "G2_1", "G2_2", "G3"})
+            all << rows(QString("SELECT * FROM %1 WHERE ID = 0 AND LFDNR = 9").arg(table));
+        return all.join('\n');
+    };
+    const QString drawn = drawings();
+
+    choose(menus().mnuAUSWAHL, {"SAND-1", "SAND-2"}, Qt::ShiftModifier);
+    EXPECT_EQ(prompts.take(), "");
+    EXPECT_EQ(drawings(), drawn);
+    sql("DELETE FROM G1 WHERE ID = 0 AND LFDNR = 9; DELETE FROM G2_1 WHERE ID = 0 AND LFDNR = 9;"
+        "DELETE FROM G2_2 WHERE ID = 0 AND LFDNR = 9; DELETE FROM G3 WHERE ID = 0 AND LFDNR = 9");
+    EXPECT_EQ(underSeriesId(), QStringList(std::ssize(datasetTables) + 1, {}).join('\n'));
+}
+
+TEST_F(EvaluatedSeries, RowsUnderItsIdThatNoTestNamesAreNamedAndKeepTheSeriesFromBeingStored) {
+    choose(menus().mnuAUSWAHL, {"SAND-1", "SAND-2"}, Qt::ShiftModifier);
+    // As another tool leaves them: readings and presets under 0, while no row of E1 is stored there.
+    sql("INSERT INTO E3 (ID, I1) VALUES (0, 1), (0, 2); INSERT INTO E4 (ID) VALUES (0)");
+    const QString before = underSeriesId();
+    const QString refusal = "&MBerechnen: VB-Error: 5\nUnter der Nummer 0, die der Mehrfachauswertung "
+                            "gehört, stehen Zeilen, die zu keinem Datensatz gehören: Tabelle E3: 2 Zeilen, "
+                            "Tabelle E4: 1 Zeile. Deshalb wird die Mehrfachauswertung nicht gespeichert.";
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(calculateSeries(), 0);
+        EXPECT_EQ(prompts.take(), refusal);
+        EXPECT_EQ(underSeriesId(), before);
+        // The list names no test under 0, and the choice leaves those rows alone.
+        choose(menus().mnuAUSWAHL, {"SAND-1", "SAND-2"}, Qt::ShiftModifier);
+        EXPECT_EQ(prompts.take(), "");
+        EXPECT_EQ(underSeriesId(), before);
+    }
+
+    sql("DELETE FROM E3 WHERE ID = 0; DELETE FROM E4 WHERE ID = 0");
+    EXPECT_EQ(calculateSeries(), 1);
+    EXPECT_EQ(rows("SELECT KEN FROM E1 WHERE ID = 0"), "M");
+    EXPECT_EQ(rows("SELECT count(*) FROM A1 WHERE ID = 0 AND NOT BONEU"), "1");
 }
 
 TEST_F(DatasetMenu, TheListKeepsTheChoiceWithinTheRuleOfItsMode) {

@@ -62,6 +62,14 @@ protected:
         return asked;
     }
 
+    /// The series' presets, and every row under its id in each table of a dataset.
+    QString underSeriesId() const {
+        QStringList all{rows("SELECT * FROM M1")};
+        for (const char* table : datasetTables)
+            all << rows(QString("SELECT * FROM %1 WHERE ID = %2 ORDER BY rowid").arg(table).arg(seriesId));
+        return all.join('\n');
+    }
+
     frmMAIN& window() const { return program->window(); }
     const Menus& menus() const { return window().menus; }
     Database& database() const { return window().project().cnnX; }

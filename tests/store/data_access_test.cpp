@@ -340,6 +340,22 @@ TEST_F(DataAccess, ASeriesIsNeitherStoredNorDiscardedOverATestUnderItsId) {
     EXPECT_EQ(rows("SELECT ID, I1 FROM E3") + rows("SELECT ID FROM G0"), "0,1");
 }
 
+TEST_F(DataAccess, ASeriesIsNotStoredOverRowsOfNoTestUnderItsId) {
+    const test::ScopedLocale english("en_US");
+    sql("INSERT INTO E2 (ID) VALUES (0); INSERT INTO E4 (ID) VALUES (0), (0)");
+    EXPECT_FALSE(seriesIdIsFree(database));
+    try {
+        provideSeries(database);
+        ADD_FAILURE() << "no refusal";
+    } catch (const Error& refusal) {
+        EXPECT_EQ(refusal.description(),
+                  "Rows that belong to no file are stored under the number 0, which belongs to the multiple "
+                  "calculation: table E2: 1 row, table E4: 2 rows. Therefore the multiple calculation is not "
+                  "stored.");
+    }
+    EXPECT_EQ(rows("SELECT ID FROM E1 UNION ALL SELECT ID FROM A1"), "");
+}
+
 TEST_F(DataAccess, EveryReadingNeedsANumberOfItsOwn) {
     const struct {
         const char* numbers;
