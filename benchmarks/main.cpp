@@ -21,6 +21,10 @@ struct Work {
     std::function<double(Projects&)> run;
     double budget = 0;      ///< In times the unit; 0 for work that only serves as a unit.
     const char* unit = "F"; ///< The name of other work.
+    /// Where set, the unit is measured again beside the work in each repetition, back to back and in
+    /// turns first and second, and the figure is the median of the ratios: a busy moment of the machine
+    /// then weighs on both alike. The medians of two figures taken apart can fall in different moments.
+    std::function<double(Projects&)> beside = {};
 };
 
 auto importOf(const SampleElectronics& electronics) {
@@ -43,14 +47,17 @@ const Work allWork[]{
     {"commit a cell", commitCell, 0.4},
     {"evaluate the series", evaluateSeries, 15},
     {"recalculate a short test", recalculateShortTest},
-    {"recalculate among other tests", recalculateAmongOthers, 1.1, "recalculate"},
+    // Quiet, the ratio is about 1.05. Beside programs that fill the shared cache it has reached 1.15,
+    // since the crowded file's larger tables lose more to them; reading all of E1 for every data object
+    // gives 2.1.
+    {"recalculate among other tests", recalculateAmongOthers, 1.2, "recalculate", recalculateLongTest},
 };
 
 std::vector<Budget> budgets() {
     std::vector<Budget> all;
     for (const Work& work : allWork)
         if (work.budget > 0)
-            all.push_back({work.name, work.unit, work.budget});
+            all.push_back({work.name, work.unit, work.budget, bool(work.beside)});
     all.push_back({"recalculate", "recalculate a short test", 10});
     return all;
 }
@@ -74,10 +81,20 @@ void prepareEnvironment(const QTemporaryDir& home) {
 bool measureAll(bool quick) {
     Projects projects(quick ? quickSizes : Sizes());
     for (const Work& work : allWork) {
-        const auto measure = [&](benchmark::State& state) {
+        const auto measure = [&, unitFirst = false](benchmark::State& state) mutable {
             for ([[maybe_unused]] const auto iteration : state) {
                 try {
-                    state.SetIterationTime(work.run(projects));
+                    if (!work.beside) {
+                        state.SetIterationTime(work.run(projects));
+                        continue;
+                    }
+                    unitFirst = !unitFirst;
+                    const double before = unitFirst ? work.beside(projects) : 0;
+                    const double seconds = work.run(projects);
+                    const double unit = unitFirst ? before : work.beside(projects);
+                    state.SetIterationTime(seconds);
+                    state.counters[ratioCounter] = seconds / unit;
+                    state.counters[unitCounter] = unit * 1e3;
                 } catch (const std::exception& failure) {
                     throw std::runtime_error(std::string(work.name) + ": " + failure.what());
                 }
@@ -90,7 +107,7 @@ bool measureAll(bool quick) {
             ->Repetitions(quick ? 1 : repetitions);
     }
     Report report;
-    return benchmark::RunSpecifiedBenchmarks(&report) > 0 && (report.print(budgets(), memoryBudget) || quick);
+    return benchmark::RunSpecifiedBenchmarks(&report) > 0 && report.print(budgets(), memoryBudget, !quick);
 }
 
 } // namespace
