@@ -341,9 +341,10 @@ std::optional<QString> testUnderSeriesId(Database& project) {
     return label;
 }
 
-void requireNoTestUnderSeriesId(Database& project) {
-    if (const std::optional<QString> label = testUnderSeriesId(project))
-        throw Error(ErrorNumber::InvalidArgument, seriesIdTaken.in(localeLanguage()).arg(*label));
+/// Why no series may be stored or discarded, for the user: a test under its id.
+std::optional<QString> testKeepingSeriesOut(Database& project) {
+    const std::optional<QString> label = testUnderSeriesId(project);
+    return label ? std::optional(seriesIdTaken.in(localeLanguage()).arg(*label)) : std::nullopt;
 }
 
 /// The rows under the series' id that only a test has, for the user. With no test there, the series'
@@ -359,10 +360,16 @@ std::optional<QString> rowsKeepingSeriesOut(Database& project) {
     return rowsUnderSeriesId.in(language).arg(tables.join(", "));
 }
 
-void requireSeriesIdFree(Database& project) {
-    requireNoTestUnderSeriesId(project);
-    if (const std::optional<QString> refusal = rowsKeepingSeriesOut(project))
-        throw Error(ErrorNumber::InvalidArgument, *refusal);
+/// Why no series may be stored, for the user; nothing while seriesIdIsFree.
+std::optional<QString> seriesRefusal(Database& project) {
+    if (std::optional<QString> test = testKeepingSeriesOut(project))
+        return test;
+    return rowsKeepingSeriesOut(project);
+}
+
+void refuse(const std::optional<QString>& reason) {
+    if (reason)
+        throw Error(ErrorNumber::InvalidArgument, *reason);
 }
 
 /// All that the series writes under its id, but for M1: a condition on the rows of each table.
@@ -376,11 +383,11 @@ std::vector<std::pair<const char*, QString>> seriesRows() {
 } // namespace
 
 bool seriesIdIsFree(Database& project) {
-    return !testUnderSeriesId(project) && !rowsKeepingSeriesOut(project);
+    return !seriesRefusal(project);
 }
 
 void provideSeries(Database& project) {
-    requireSeriesIdFree(project);
+    refuse(seriesRefusal(project));
     project.execute("INSERT INTO E1 (ID, KEN, KOM) SELECT ?1, 'M', 'Mehrfachauswertung'"
                     " WHERE NOT EXISTS (SELECT * FROM E1 WHERE ID = ?1)",
                     {seriesId});
@@ -388,7 +395,7 @@ void provideSeries(Database& project) {
 }
 
 void discardSeries(Database& project) {
-    requireNoTestUnderSeriesId(project);
+    refuse(testKeepingSeriesOut(project));
     Transaction transaction(project);
     for (const auto& [table, condition] : seriesRows())
         project.execute(QString("DELETE FROM %1 WHERE ID = ? AND (%2)").arg(quoted(table), condition),

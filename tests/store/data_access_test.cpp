@@ -8,12 +8,23 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace ostralim {
 namespace {
 
 using DataAccess = test::ProjectFixture;
+
+/// What a command that must refuse gives the user.
+QString refusalOf(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const Error& refusal) {
+        return refusal.description();
+    }
+    return "no refusal";
+}
 
 TEST_F(DataAccess, ConvertsByColumnTypeAndLocale) {
     const clsDATEN setUp(project, "E2", 1);
@@ -316,16 +327,10 @@ TEST_F(DataAccess, ASeriesIsNeitherStoredNorDiscardedOverATestUnderItsId) {
         "INSERT INTO G0 (ID, IDOBJEKT) VALUES (0, 11); INSERT INTO M1 (IDM) VALUES (1)");
     const QString before = rows("SELECT * FROM E1") + rows("SELECT ID FROM G0") + rows("SELECT * FROM A1");
     EXPECT_FALSE(seriesIdIsFree(database));
-    for (const auto& command : {discardSeries, provideSeries}) {
-        try {
-            command(database);
-            ADD_FAILURE() << "no refusal";
-        } catch (const Error& refusal) {
-            EXPECT_EQ(refusal.description(),
-                      "Der Datensatz SAND-4 steht unter der Nummer 0, die der Mehrfachauswertung gehört. "
-                      "Deshalb wird die Mehrfachauswertung weder verworfen noch gespeichert.");
-        }
-    }
+    for (const auto& command : {discardSeries, provideSeries})
+        EXPECT_EQ(refusalOf([&] { command(database); }),
+                  "Der Datensatz SAND-4 steht unter der Nummer 0, die der Mehrfachauswertung gehört. "
+                  "Deshalb wird die Mehrfachauswertung weder verworfen noch gespeichert.");
     EXPECT_EQ(rows("SELECT * FROM E1") + rows("SELECT ID FROM G0") + rows("SELECT * FROM A1"), before);
     EXPECT_EQ(rows("SELECT IDM FROM M1"), "1");
 
@@ -344,15 +349,10 @@ TEST_F(DataAccess, ASeriesIsNotStoredOverRowsOfNoTestUnderItsId) {
     const test::ScopedLocale english("en_US");
     sql("INSERT INTO E2 (ID) VALUES (0); INSERT INTO E4 (ID) VALUES (0), (0)");
     EXPECT_FALSE(seriesIdIsFree(database));
-    try {
-        provideSeries(database);
-        ADD_FAILURE() << "no refusal";
-    } catch (const Error& refusal) {
-        EXPECT_EQ(refusal.description(),
-                  "Rows that belong to no file are stored under the number 0, which belongs to the multiple "
-                  "calculation: table E2: 1 row, table E4: 2 rows. Therefore the multiple calculation is not "
-                  "stored.");
-    }
+    EXPECT_EQ(refusalOf([&] { provideSeries(database); }),
+              "Rows that belong to no file are stored under the number 0, which belongs to the multiple "
+              "calculation: table E2: 1 row, table E4: 2 rows. Therefore the multiple calculation is not "
+              "stored.");
     EXPECT_EQ(rows("SELECT ID FROM E1 UNION ALL SELECT ID FROM A1"), "");
 }
 
