@@ -165,8 +165,10 @@ bool writeStartValues(const Project& project, int id, const SampleState& start) 
 bool writeResults(const Project& project, int id, const Results& results, TestKind kind) {
     const auto& ownColumns =
         kind == TestKind::SingleShearing ? singleShearingColumns : repeatedShearingColumns;
-    const Value IB = results.IB ? Value(*results.IB) : Value();
-    return writeColumns(project, id, results, {commonColumns, ownColumns}, {{"IB", IB}});
+    std::vector<Field> fields{{"IB", {}}};
+    if (results.IB)
+        fields.front().value = *results.IB;
+    return writeColumns(project, id, results, {commonColumns, ownColumns}, std::move(fields));
 }
 
 bool writeShearCurve(const Project& project, int id, const ShearCurve& curve) {
