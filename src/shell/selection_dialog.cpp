@@ -2,12 +2,66 @@
 
 #include "widgets/plain_text.h"
 
+#include <QGuiApplication>
+#include <QInputEvent>
 #include <QListWidget>
+
+#include <functional>
 
 namespace ostralim {
 namespace {
 
 constexpr QSize listSize{260, 300};
+
+/// The labels, marked as in the lists of other desktops: a range marked with Shift replaces every
+/// mark, where Qt's own keeps those set before its anchor, such as the marks of opening; Ctrl+Shift adds
+/// a range to them. Each gesture of the user that moves the current item or changes the marks is
+/// reported once it is done, also when the marks come out as they were, as they may after a rule
+/// unmarked the current item; changes made in code are not reported.
+class LabelList : public QListWidget {
+public:
+    explicit LabelList(std::function<void()> changedByUser) : changedByUser_(std::move(changedByUser)) {
+        connect(this, &QListWidget::itemSelectionChanged, this, [this] { changed_ = true; });
+        connect(this, &QListWidget::currentItemChanged, this, [this] { changed_ = true; });
+    }
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        const auto* input = dynamic_cast<const QInputEvent*>(event);
+        const Qt::KeyboardModifiers modifiers =
+            input ? input->modifiers() : QGuiApplication::keyboardModifiers();
+        if (command.testFlag(QItemSelectionModel::Current) && !modifiers.testFlag(Qt::ControlModifier))
+            command |= QItemSelectionModel::Clear;
+        return command;
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        report([&] { QListWidget::mousePressEvent(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        report([&] { QListWidget::mouseMoveEvent(event); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        report([&] { QListWidget::mouseReleaseEvent(event); });
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        report([&] { QListWidget::keyPressEvent(event); });
+    }
+
+private:
+    template <class Handle>
+    void report(const Handle& handle) {
+        changed_ = false;
+        handle();
+        if (changed_)
+            changedByUser_();
+    }
+
+    std::function<void()> changedByUser_;
+    bool changed_ = false;
+};
 
 Wording captionOf(frmAUSWAHL::Mode mode) {
     switch (mode) {
@@ -33,8 +87,9 @@ bool checkEvaluated(const Project& project, const Dataset& dataset, const QStrin
 }
 
 frmAUSWAHL::frmAUSWAHL(const Project& project, Mode mode, QWidget* parent)
-    : Dialog(project.text(captionOf(mode)), project.SPRACHE, parent), lstKEN(new QListWidget),
-      project_(project), mode_(mode) {
+    : Dialog(project.text(captionOf(mode)), project.SPRACHE, parent),
+      lstKEN(new LabelList([this] { guard().step([this] { applyRule(); }); })), project_(project),
+      mode_(mode) {
     lstKEN->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstKEN->setSpacing(1);
     lstKEN->setFixedSize(listSize);
@@ -43,8 +98,6 @@ frmAUSWAHL::frmAUSWAHL(const Project& project, Mode mode, QWidget* parent)
     // A list that could not be read would make every test inactive.
     cmdOK->setEnabled(guard().step([this] { fill(); }));
     place();
-    connect(lstKEN, &QListWidget::itemSelectionChanged, this,
-            [this] { guard().step([this] { applyRule(); }); });
 }
 
 void frmAUSWAHL::accept() {

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 namespace ostralim {
 namespace {
 
@@ -406,6 +408,73 @@ TEST_F(DatasetMenu, TheListKeepsTheChoiceWithinTheRuleOfItsMode) {
         click(dialog, "Ä'1", Qt::ControlModifier);
         EXPECT_EQ(selected(dialog), afterwards);
         EXPECT_EQ(prompts.take(), box);
+    }
+}
+
+/// Five tests in label order, evaluated but for the last, none of them active.
+class SelectionList : public test::ProgramFixture {
+protected:
+    SelectionList() {
+        start();
+        sql("INSERT INTO E1 VALUES (14, 'V04', NULL, 0), (11, 'V01', NULL, 0), (15, 'V05', NULL, 0),"
+            "                      (13, 'V03', NULL, 0), (12, 'V02', NULL, 0);"
+            "INSERT INTO A1 (ID, BONEU) VALUES (11, 0), (12, 0), (13, 0), (14, 0), (15, 1)");
+    }
+};
+
+/// Plays gestures such as "Shift+Down", or "Ctrl+V04" for a click on V04, one after another.
+void play(frmAUSWAHL& dialog, const QString& gestures) {
+    const std::pair<QString, Qt::KeyboardModifier> modifiers[]{{"Shift+", Qt::ShiftModifier},
+                                                               {"Ctrl+", Qt::ControlModifier}};
+    const std::map<QString, Qt::Key> keys{{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
+    for (QString gesture : gestures.split(' ')) {
+        Qt::KeyboardModifiers held;
+        for (const auto& [name, modifier] : modifiers)
+            if (gesture.startsWith(name)) {
+                held |= modifier;
+                gesture.remove(0, name.size());
+            }
+        if (keys.contains(gesture))
+            QTest::keyClick(dialog.lstKEN, keys.at(gesture), held);
+        else
+            click(dialog, gesture, held);
+    }
+}
+
+TEST_F(SelectionList, ShiftMarksTheRangeFromTheCurrentTestWhateverTheListOpenedWith) {
+    using enum frmAUSWAHL::Mode;
+    const QString notEvaluated = "Datei/Auswahl: Datensatz V05 muß zuerst einzeln ausgewertet werden!";
+    const struct {
+        frmAUSWAHL::Mode mode;
+        QString opening, gestures, active, box = "";
+    } cases[] = {
+        {Select, "V01 V02 V03 V04 V05", "Shift+V02", "V01 V02"},
+        {Select, "V01 V02 V03 V04 V05", "Shift+V03", "V01 V02 V03"},
+        {Select, "V01 V02 V03 V04 V05", "Shift+Down", "V01 V02"},
+        {Select, "V02 V03 V04", "Shift+Down", "V02 V03"},
+        {Select, "V02 V03 V04", "Shift+Up", "V01 V02"},
+        {Select, "V02 V03 V04", "Shift+Down Shift+Down Shift+Up", "V02 V03"},
+        // The range ends on the test that is not evaluated, which alone is checked.
+        {Select, "V01 V02", "Shift+V05", "V01 V02 V03 V04", notEvaluated},
+        // Ctrl marks one more and moves the anchor; Shift then marks the range from there alone.
+        {Select, "V01 V02", "Ctrl+V04 Ctrl+V05", "V01 V02 V04", notEvaluated},
+        {Select, "V01 V02", "Ctrl+V04 Shift+V03", "V03 V04"},
+        {Select, "V01 V02 V03", "V05 Up", "V04"},
+        // Open keeps the range but its current test, from its first active test on.
+        {Open, "V02 V03 V04", "Shift+Down Shift+Down Shift+Up", "V02"},
+        {Open, "V02 V03 V04", "Shift+V05", "V02 V03 V04"},
+        {Delete, "V02 V03 V04", "Shift+V01", "V01 V02"},
+        {Delete, "V02 V04", "Shift+V05 Shift+V03", "V02 V03"},
+    };
+    for (const auto& [mode, opening, gestures, active, box] : cases) {
+        sql(QString("UPDATE E1 SET AKT = instr(' %1 ', ' ' || KEN || ' ') > 0").arg(opening));
+        frmAUSWAHL dialog(window().project(), mode, &window());
+        dialog.show();
+        play(dialog, gestures);
+        QTest::keyClick(dialog.lstKEN, Qt::Key_Return);
+        EXPECT_EQ(rows("SELECT KEN FROM E1 WHERE AKT ORDER BY KEN").replace("; ", " "), active)
+            << opening << ", " << gestures;
+        EXPECT_EQ(prompts.take(), box) << opening << ", " << gestures;
     }
 }
 
