@@ -125,6 +125,9 @@ void frmAUSWAHL::fill() {
         item->setSelected(first || mode_ != Mode::Open);
         first = false;
     }
+    // Each mark set here begins a range of its own, and a range added with Ctrl+Shift would replace the
+    // last of them: an empty range closes them all.
+    lstKEN->selectionModel()->select(QItemSelection(), QItemSelectionModel::Select);
 }
 
 void frmAUSWAHL::place() {

@@ -424,8 +424,8 @@ protected:
 
 /// Plays gestures such as "Shift+Down", or "Ctrl+V04" for a click on V04, one after another.
 void play(frmAUSWAHL& dialog, const QString& gestures) {
-    const std::pair<QString, Qt::KeyboardModifier> modifiers[]{{"Shift+", Qt::ShiftModifier},
-                                                               {"Ctrl+", Qt::ControlModifier}};
+    const std::pair<QString, Qt::KeyboardModifier> modifiers[]{{"Ctrl+", Qt::ControlModifier},
+                                                               {"Shift+", Qt::ShiftModifier}};
     const std::map<QString, Qt::Key> keys{{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
     for (QString gesture : gestures.split(' ')) {
         Qt::KeyboardModifiers held;
@@ -459,6 +459,9 @@ TEST_F(SelectionList, ShiftMarksTheRangeFromTheCurrentTestWhateverTheListOpenedW
         // Ctrl marks one more and moves the anchor; Shift then marks the range from there alone.
         {Select, "V01 V02", "Ctrl+V04 Ctrl+V05", "V01 V02 V04", notEvaluated},
         {Select, "V01 V02", "Ctrl+V04 Shift+V03", "V03 V04"},
+        // Ctrl+Shift adds the range to the marks.
+        {Select, "V01 V03 V04", "Ctrl+Shift+V02", "V01 V02 V03 V04"},
+        {Select, "V01 V02 V05", "Ctrl+Shift+V03", "V01 V02 V03 V05"},
         {Select, "V01 V02 V03", "V05 Up", "V04"},
         // Open keeps the range but its current test, from its first active test on.
         {Open, "V02 V03 V04", "Shift+Down Shift+Down Shift+Up", "V02"},
